@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvo {
+
+// What the command line asked for.
+struct LaunchOptions {
+    bool headless = false;
+    bool sandbox = false;
+    bool showHelp = false;
+    bool showVersion = false;
+    int64_t frames = 0;  // 0: run until quit
+    std::optional<uint32_t> seed;
+    int character = 0;
+};
+
+// Parses the arguments after the program name. Returns an error text for a malformed or unknown
+// flag, empty on success.
+std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& out);
+const char* LaunchHelpText();
+
+}  // namespace orvo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace orvo {
+
+enum class RuntimePlatform { Desktop, WebPlayer, Mobile };
+
+// Platform identity, quitting and the persistent data folder.
+class Application {
+public:
+    static RuntimePlatform platform() { return platform_; }
+    static void SetPlatform(RuntimePlatform p) { platform_ = p; }
+    static bool isMobilePlatform() { return platform_ == RuntimePlatform::Mobile; }
+    static bool isWebPlayer() { return platform_ == RuntimePlatform::WebPlayer; }
+
+    // Asks the loop to end after the current frame; application end moments run then.
+    static void Quit() { quitRequested_ = true; }
+    static bool quitRequested() { return quitRequested_; }
+    static void ClearQuitRequest() { quitRequested_ = false; }
+
+    // `$XDG_DATA_HOME/orvo` (or `~/.local/share/orvo`), created on first use. Tests may point it
+    // elsewhere with SetPersistentDataPath.
+    static const std::string& persistentDataPath();
+    static void SetPersistentDataPath(std::string path);
+    // `$XDG_CONFIG_HOME/orvo` (or `~/.config/orvo`), created on first use.
+    static const std::string& configPath();
+    static void SetConfigPath(std::string path);
+
+    static const char* version() { return ORVO_VERSION; }
+
+private:
+    static inline RuntimePlatform platform_ = RuntimePlatform::Desktop;
+    static inline bool quitRequested_ = false;
+};
+
+}  // namespace orvo

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace orvo {
+
+// What the frame loop needs from a backend: events, the real time of each frame and a place to
+// present the drawn frame. Rendering itself runs as an engine system.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Handles window and input events; false once the user has closed the window.
+    virtual bool PumpEvents() = 0;
+    // Real seconds since the previous frame (the headless backend gives a fixed value).
+    virtual double NextFrameSeconds() = 0;
+    // Shows the finished frame and waits for the frame-rate cap if there is one.
+    virtual void Present() {}
+};
+
+}  // namespace orvo

@@ -1,0 +1,64 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+namespace orvo {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+int Component::FindOperation(std::string_view name) const {
+    for (size_t i = 0; i < operations_.size(); ++i) {
+        if (operations_[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Component::CallOperation(std::string_view name, const OperationArg& arg) {
+    int index = FindOperation(name);
+    if (index < 0) {
+        Debug::LogError("no operation named '" + std::string(name) + "' on object '" +
+                        owner_->name + "'");
+        return;
+    }
+    operations_[index].call(arg);
+}
+
+void Component::Invoke(std::string_view operation, float delay) {
+    int index = FindOperation(operation);
+    if (index < 0) {
+        Debug::LogError("Invoke: no operation named '" + std::string(operation) + "' on object '" +
+                        owner_->name + "'");
+        return;
+    }
+    Engine::Get().scheduler().Add(*this, index, Time::time() + (delay > 0.0f ? delay : 0.0f), -1.0f);
+}
+
+void Component::InvokeRepeating(std::string_view operation, float delay, float period) {
+    int index = FindOperation(operation);
+    if (index < 0) {
+        Debug::LogError("InvokeRepeating: no operation named '" + std::string(operation) +
+                        "' on object '" + owner_->name + "'");
+        return;
+    }
+    Engine::Get().scheduler().Add(*this, index, Time::time() + (delay > 0.0f ? delay : 0.0f),
+                                  period > 0.0f ? period : 0.0f);
+}
+
+void Component::CancelInvoke() { Engine::Get().scheduler().Cancel(*this, -1); }
+
+void Component::CancelInvoke(std::string_view operation) {
+    int index = FindOperation(operation);
+    if (index >= 0) Engine::Get().scheduler().Cancel(*this, index);
+}
+
+bool Component::IsInvoking(std::string_view operation) const {
+    int index = FindOperation(operation);
+    return index >= 0 && Engine::Get().scheduler().IsScheduled(*this, index);
+}
+
+}  // namespace orvo

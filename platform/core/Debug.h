@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvo {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The debug log. Lines are kept in a fixed ring (no allocation per line) so that tests can read
+// them back, and optionally echoed to stderr (the game binary does so).
+class Debug {
+public:
+    static constexpr size_t kCapacity = 8192;
+    static constexpr size_t kMaxLineLength = 255;
+
+    static void Log(std::string_view text) { Write(LogLevel::Info, text); }
+    static void LogWarning(std::string_view text) { Write(LogLevel::Warning, text); }
+    static void LogError(std::string_view text) { Write(LogLevel::Error, text); }
+    static void Write(LogLevel level, std::string_view text);
+
+    static void SetEcho(bool echoToStderr) { echo_ = echoToStderr; }
+    static void Clear();
+
+    // Reading back, oldest first among the last kCapacity lines.
+    static std::vector<std::string> Lines();
+    static size_t Count(std::string_view exactLine);
+    static bool Contains(std::string_view fragment);
+    static std::string LastLine();
+    static size_t ErrorCount() { return errorCount_; }
+    static size_t TotalLines() { return total_; }
+
+private:
+    struct Line {
+        LogLevel level = LogLevel::Info;
+        unsigned char length = 0;
+        std::array<char, kMaxLineLength> text{};
+        std::string_view view() const { return {text.data(), length}; }
+    };
+    static std::array<Line, kCapacity>& Ring();
+
+    static inline size_t total_ = 0;
+    static inline size_t errorCount_ = 0;
+    static inline bool echo_ = false;
+};
+
+}  // namespace orvo

@@ -1,0 +1,26 @@
+#include "platform/core/GameLoop.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Backend.h"
+#include "platform/core/Engine.h"
+
+namespace orvo {
+
+int64_t RunGameLoop(Backend& backend, int64_t maxFrames) {
+    Engine& engine = Engine::Get();
+    int64_t frames = 0;
+    while (!Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
+        if (!backend.PumpEvents()) {
+            // Closing the window ends the application the way quitting does.
+            Application::Quit();
+            break;
+        }
+        engine.Frame(backend.NextFrameSeconds());
+        backend.Present();
+        ++frames;
+    }
+    engine.Shutdown();
+    return frames;
+}
+
+}  // namespace orvo
