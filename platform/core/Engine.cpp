@@ -226,6 +226,7 @@ void Engine::Frame(double realSeconds) {
     for (EngineSystem* s : systems_) s->LateFrame(scaled);
     for (EngineSystem* s : systems_) s->Render();
     DestroyPending();
+    for (EngineSystem* s : systems_) s->EndFrame();
 }
 
 void Engine::TearDown(GameObject& root) {

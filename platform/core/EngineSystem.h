@@ -13,6 +13,8 @@ public:
     virtual void LateFrame(float /*deltaTime*/) {}
     // Drawing, after everything of the frame has moved.
     virtual void Render() {}
+    // Last thing of the frame, after destruction (per-frame input flags are cleared here).
+    virtual void EndFrame() {}
     // The engine dropped every object (test reset or shutdown): forget cached state.
     virtual void OnEngineReset() {}
     virtual int order() const { return 0; }

@@ -1,0 +1,41 @@
+#include "platform/input/InputSystem.h"
+
+#include "platform/core/Engine.h"
+
+namespace orvo {
+
+InputSystem::InputSystem()
+    : actions_{InputAction("Move"), InputAction("Aim"), InputAction("Attack"), InputAction("Pause"),
+               InputAction("MenuBack"), InputAction("Navigate"), InputAction("Submit")} {}
+
+InputSystem& InputSystem::Get() {
+    static InputSystem* system = [] {
+        static InputSystem s;
+        Engine::Get().AddSystem(s);
+        return &s;
+    }();
+    return *system;
+}
+
+InputAction* InputSystem::FindAction(std::string_view name) {
+    for (InputAction& a : actions_) {
+        if (a.name() == name) return &a;
+    }
+    return nullptr;
+}
+
+void InputSystem::ClearAll() {
+    for (InputAction& a : actions_) a.Clear();
+}
+
+void InputSystem::OnEngineReset() {
+    ClearAll();
+    scheme_ = kKeyboardMouseScheme;
+    pointer_ = {};
+}
+
+void InputSystem::EndFrame() {
+    for (InputAction& a : actions_) a.EndFrame();
+}
+
+}  // namespace orvo

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/core/EngineSystem.h"
+#include "platform/input/InputAction.h"
+#include "platform/math/Vector2.h"
+
+namespace orvo {
+
+// The input actions the game reads ("Move", "Aim", "Attack", "Pause", "MenuBack", plus the menu
+// navigation ones), the current control scheme and the pointer position. Fed by the desktop
+// backend from keyboard, mouse and game controllers, or by test scripts on the headless backend.
+// Per-frame flags are cleared at the end of every frame.
+class InputSystem : public EngineSystem {
+public:
+    static constexpr std::string_view kGamepadScheme = "Gamepad";
+    static constexpr std::string_view kKeyboardMouseScheme = "Keyboard&Mouse";
+
+    static InputSystem& Get();
+
+    // The named action, or nullptr for a name the game does not use.
+    InputAction* FindAction(std::string_view name);
+    InputAction& Move() { return actions_[0]; }
+    InputAction& Aim() { return actions_[1]; }
+    InputAction& Attack() { return actions_[2]; }
+    InputAction& Pause() { return actions_[3]; }
+    InputAction& MenuBack() { return actions_[4]; }
+    InputAction& Navigate() { return actions_[5]; }
+    InputAction& Submit() { return actions_[6]; }
+
+    const std::string& currentControlScheme() const { return scheme_; }
+    bool isGamepad() const { return scheme_ == kGamepadScheme; }
+    void SetControlScheme(std::string_view scheme) { scheme_ = scheme; }
+
+    // Pointer position in screen pixels, origin at the bottom-left corner.
+    Vector2 pointerPosition() const { return pointer_; }
+    void SetPointerPosition(Vector2 p) { pointer_ = p; }
+
+    // Releases everything (window focus lost, test reset).
+    void ClearAll();
+
+    void OnEngineReset() override;
+    // Clears the performed-this-frame flags after the frame has been drawn.
+    void EndFrame() override;
+
+private:
+    InputSystem();
+    std::array<InputAction, 7> actions_;
+    std::string scheme_{kKeyboardMouseScheme};
+    Vector2 pointer_{};
+};
+
+}  // namespace orvo

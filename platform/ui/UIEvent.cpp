@@ -1,0 +1,27 @@
+#include "platform/ui/UIEvent.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/Engine.h"
+
+namespace orvo {
+
+void UIEvent::AddBinding(Component& target, std::string operation, OperationArg fixedArg) {
+    bindings_.push_back({Ref<Component>(target), std::move(operation), std::move(fixedArg)});
+}
+
+void UIEvent::AddListener(std::function<void(const OperationArg&)> listener) {
+    listeners_.push_back(std::move(listener));
+}
+
+void UIEvent::Invoke(const OperationArg& value) const {
+    for (const Binding& b : bindings_) {
+        Component* target = b.target.get();
+        if (!target) continue;
+        const OperationArg& arg =
+            std::holds_alternative<std::monostate>(b.fixedArg) ? value : b.fixedArg;
+        Engine::Get().SafeCall(*target, "UI event", [&] { target->CallOperation(b.operation, arg); });
+    }
+    for (const auto& l : listeners_) l(value);
+}
+
+}  // namespace orvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Operation.h"
+#include "platform/core/Ref.h"
+
+namespace orvo {
+
+class Component;
+
+// What a widget does when used: authored bindings to named operations of components (with an
+// optional fixed argument) and code listeners. Bindings whose component is gone are skipped.
+class UIEvent {
+public:
+    void AddBinding(Component& target, std::string operation, OperationArg fixedArg = {});
+    void AddListener(std::function<void(const OperationArg&)> listener);
+    // Runs every binding and listener; `value` reaches those without a fixed argument.
+    void Invoke(const OperationArg& value = {}) const;
+    size_t size() const { return bindings_.size() + listeners_.size(); }
+
+private:
+    struct Binding {
+        Ref<Component> target;
+        std::string operation;
+        OperationArg fixedArg;
+    };
+    std::vector<Binding> bindings_;
+    std::vector<std::function<void(const OperationArg&)>> listeners_;
+};
+
+}  // namespace orvo
