@@ -317,10 +317,7 @@ TEST_F(TakeDamageTest, ThePlayersDeathEndsTheRunAndStopsAllDamage) {
     EXPECT_EQ(ui().menuState, MenuState::DEAD);
     EXPECT_FALSE(playerBody().activeSelf());
     EXPECT_EQ(pool().WaitingCount("PlayerDead"), 0);
-    GameObject* marker = nullptr;
-    for (auto& o : Engine::Get().objects()) {
-        if (o->name == "PlayerDead" && o->activeInHierarchy()) marker = o.get();
-    }
+    GameObject* marker = FindActive("PlayerDead");
     ASSERT_NE(marker, nullptr);
     EXPECT_EQ(marker->transform().position(), Vector3(1, 0.5f, 2));
 

@@ -4,6 +4,7 @@
 
 #include "Scripts/Misc/DestroyAfterSeconds.h"
 #include "platform/core/Debug.h"
+#include "platform/physics/Collider.h"
 
 namespace orvo::test {
 
@@ -20,6 +21,7 @@ void CombatTest::SetUp() {
     Template marker;
     marker.name = "PlayerDead";
     AddPooled(std::move(marker), 1);
+    AddTemplates();
     LoadGameplay();
 
     GameObject& body = CreateGameObject("PlayerBody");
@@ -35,6 +37,19 @@ Entity& CombatTest::MakeEnemy(Vector3 position, const char* name) {
     e.Type = EntityType::Enemy;
     e.EntityObject = Ref<GameObject>(o);
     return e;
+}
+
+Collider& CombatTest::AddTrigger(GameObject& o) {
+    Collider& c = o.AddComponent<Collider>();
+    c.isTrigger = true;
+    return c;
+}
+
+GameObject* CombatTest::FindActive(std::string_view name) {
+    for (auto& o : Engine::Get().objects()) {
+        if (o->name == name && o->activeInHierarchy() && !o->isPendingDestroy()) return o.get();
+    }
+    return nullptr;
 }
 
 std::vector<DamageNumber*> CombatTest::ShownNumbers() {

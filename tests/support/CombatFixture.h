@@ -16,11 +16,18 @@ namespace orvo::test {
 class CombatTest : public GameTest {
   protected:
     void SetUp() override;
+    // Pool templates of a suite, added before the screen loads.
+    virtual void AddTemplates() {}
 
     // An enemy entity on its own object at `position`, standing for itself in the world.
     Entity& MakeEnemy(Vector3 position = {}, const char* name = "Enemy");
     Entity& player() { return playerEntity(); }
     GameObject& playerBody() { return *player().EntityObject; }
+
+    // A trigger collider on `o`, as hitboxes and deflectors carry.
+    static Collider& AddTrigger(GameObject& o);
+    // The only active object named `name`, or nullptr.
+    static GameObject* FindActive(std::string_view name);
 
     int NumbersWaiting() { return pool().WaitingCount("DamageNumber"); }
     // Damage numbers currently out of the pool, in creation order (which is also the order the
