@@ -4,7 +4,7 @@
 
 #include "Scripts/Misc/DestroyAfterSeconds.h"
 #include "platform/core/Debug.h"
-#include "platform/physics/Collider.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace orvo::test {
 
@@ -40,7 +40,7 @@ Entity& CombatTest::MakeEnemy(Vector3 position, const char* name) {
 }
 
 Collider& CombatTest::AddTrigger(GameObject& o) {
-    Collider& c = o.AddComponent<Collider>();
+    BoxCollider& c = o.AddComponent<BoxCollider>();
     c.isTrigger = true;
     return c;
 }
