@@ -29,20 +29,14 @@ class HitboxTriggerTest : public CombatTest {
         Template area;
         area.name = "Area";
         area.build = [](GameObject& o) {
-            BoxCollider& box = o.AddComponent<BoxCollider>();
-            box.isTrigger = true;
-            box.size = {3, 3, 3};
-            o.AddComponent<EntityHitbox>(&box).flickerrate = 0.4f;
+            o.AddComponent<EntityHitbox>(&AddTrigger(o, {3, 3, 3})).flickerrate = 0.4f;
         };
         area_ = &AddPooled(std::move(area), 1);
 
         Template arrow;
         arrow.name = "Arrow";
         arrow.build = [](GameObject& o) {
-            BoxCollider& box = o.AddComponent<BoxCollider>();
-            box.isTrigger = true;
-            box.size = {0.2f, 0.2f, 0.2f};
-            EntityHitbox& hitbox = o.AddComponent<EntityHitbox>(&box);
+            EntityHitbox& hitbox = o.AddComponent<EntityHitbox>(&AddTrigger(o, {0.2f, 0.2f, 0.2f}));
             hitbox.hits = 1;
             hitbox.Deflectable = true;
             GameObject& carrot = CreateGameObject("Carrot", &o.transform());
@@ -93,8 +87,7 @@ TEST_F(HitboxTriggerTest, AShieldInTheWaySwallowsTheArrow) {
     TakesPlayerHits& target = StandingEnemy({0, 0, 4});
     GameObject& shield = CreateGameObject("Shield");
     shield.transform().SetPosition({0, 0, 2});
-    BoxCollider& box = shield.AddComponent<BoxCollider>();
-    box.isTrigger = true;
+    AddTrigger(shield);
     ProjectileDeflector& deflector = shield.AddComponent<ProjectileDeflector>();
     AttackWithObject(arrow_).Execute(player());
     RunFrames(30, 0.02);

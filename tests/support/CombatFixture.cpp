@@ -4,7 +4,6 @@
 
 #include "Scripts/Misc/DestroyAfterSeconds.h"
 #include "platform/core/Debug.h"
-#include "platform/physics/BoxCollider.h"
 
 namespace orvo::test {
 
@@ -39,9 +38,10 @@ Entity& CombatTest::MakeEnemy(Vector3 position, const char* name) {
     return e;
 }
 
-Collider& CombatTest::AddTrigger(GameObject& o) {
+BoxCollider& CombatTest::AddTrigger(GameObject& o, Vector3 size) {
     BoxCollider& c = o.AddComponent<BoxCollider>();
     c.isTrigger = true;
+    c.size = size;
     return c;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Scripts/Entity/DamageNumber.h"
 #include "Scripts/Entity/Entity.h"
+#include "platform/physics/BoxCollider.h"
 #include "support/GameFixture.h"
 #include "support/RecordingUpgrade.h"
 
@@ -24,8 +25,8 @@ class CombatTest : public GameTest {
     Entity& player() { return playerEntity(); }
     GameObject& playerBody() { return *player().EntityObject; }
 
-    // A trigger collider on `o`, as hitboxes and deflectors carry.
-    static Collider& AddTrigger(GameObject& o);
+    // A trigger box on `o`, as hitboxes and deflectors carry.
+    static BoxCollider& AddTrigger(GameObject& o, Vector3 size = Vector3::one());
     // The only active object named `name`, or nullptr.
     static GameObject* FindActive(std::string_view name);
 
