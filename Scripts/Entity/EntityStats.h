@@ -5,7 +5,7 @@ namespace orvo {
 // The stat block of one combatant. The fourteen floats from HPRegeneration to DodgeChance are one
 // contiguous run that AddStats, RemoveStats and CopyStats treat alike.
 class EntityStats {
-public:
+  public:
     int Level = 1;
     float MaxHP = 100.0f;
     float CurrentHP = 100.0f;
@@ -36,7 +36,7 @@ public:
     void LevelUp() {}
     float GetAttackCooldown(float initial) const { return initial / (1.0f + AttackRate); }
 
-private:
+  private:
     template <class Op>
     void ForEachSharedField(const EntityStats& s, Op op);
 };

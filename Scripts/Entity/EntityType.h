@@ -9,9 +9,12 @@ enum class EntityType : int { Undefined = 0, Player = 1, Enemy = 2 };
 
 constexpr std::string_view EntityTypeName(EntityType t) {
     switch (t) {
-        case EntityType::Player: return "Player";
-        case EntityType::Enemy: return "Enemy";
-        default: return "Undefined";
+        case EntityType::Player:
+            return "Player";
+        case EntityType::Enemy:
+            return "Enemy";
+        default:
+            return "Undefined";
     }
 }
 

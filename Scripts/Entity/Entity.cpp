@@ -1,0 +1,230 @@
+#include "Scripts/Entity/Entity.h"
+
+#include <climits>
+#include <cmath>
+
+#include "Scripts/Entity/CombatTags.h"
+#include "Scripts/Entity/DamageNumber.h"
+#include "Scripts/Entity/EntityHitbox.h"
+#include "Scripts/Entity/FloatText.h"
+#include "Scripts/Singletons/AudioManager.h"
+#include "Scripts/Singletons/GameManager.h"
+#include "Scripts/Singletons/ObjectPool.h"
+#include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Singletons/UIManager.h"
+#include "Scripts/Upgrades/Upgrade.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/math/Mathf.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr float kInvulnerabilityUnit = 0.025f;
+constexpr float kDodgeCeiling = 0.8f;
+constexpr int kSoundEnemyHit = 2;
+constexpr int kSoundPlayerHit = 3;
+constexpr int kSoundDeath = 6;
+
+bool UpgradeSelectionOpen() {
+    UIManager* ui = UIManager::instance();
+    return ui && ui->menuState == MenuState::UPGRADESELECT;
+}
+
+bool PlayerIsDead() {
+    PlayerData* data = PlayerData::instance();
+    Entity* player = data ? data->PlayerEntity.get() : nullptr;
+    return player && player->Dead;
+}
+
+GameObject* PullFromPool(std::string_view key) {
+    ObjectPool* pool = ObjectPool::instance();
+    return pool ? pool->PullObject(key) : nullptr;
+}
+
+void RequestSound(int id) {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(id);
+}
+
+// Nearest integer with halves to even. Converting a float outside the 32-bit range is undefined,
+// so absurd damage is held at the range's ends and NaN (from NaN stats) shows as 0.
+int RoundDamage(float damage) {
+    if (std::isnan(damage)) return 0;
+    if (damage >= static_cast<float>(INT_MAX)) return INT_MAX;
+    if (damage <= static_cast<float>(INT_MIN)) return INT_MIN;
+    return Mathf::RoundToInt(damage);
+}
+
+void Paint(DamageNumber* label, Color color) {
+    if (label && label->Numb) label->Numb->color = color;
+}
+
+}  // namespace
+
+void Entity::Update() {
+    if (!UpgradeSelectionOpen()) {
+        stats.CurrentHP = Mathf::Clamp(stats.CurrentHP + stats.HPRegeneration * Time::deltaTime(),
+                                       0.0f, stats.MaxHP);
+    }
+    IFrames.Tick();
+    TickUpgradeCooldowns();
+    ProcOnTimer();
+}
+
+Vector3 Entity::WorldPosition() const {
+    if (GameObject* object = EntityObject.get()) return object->transform().position();
+    return transform().position();
+}
+
+void Entity::TakeDamage(Entity& E, float Modifier) {
+    if (!IFrames.Up() || UpgradeSelectionOpen() || PlayerIsDead()) return;
+
+    E.LastHit = WorldPosition();
+    ProcOnTakeDamage();
+    IFrames.Set((1.0f + stats.InvincibleIncrease) * kInvulnerabilityUnit);
+
+    float u = Random::Range(0.7f, 1.3f);
+    float damage = u * E.stats.BaseDamage;
+    damage = damage * (1.0f + E.stats.DamageIncrease);
+    damage = damage / (1.0f + stats.Armor);
+    damage = damage * Modifier;
+
+    float c = Random::Range(0.0f, 1.0f);
+    bool critical = c < E.stats.CritChance;
+    if (critical) {
+        Debug::Log("CRIT!");
+        damage = damage * 2.0f;
+    }
+
+    GameObject* number = PullFromPool("DamageNumber");
+    DamageNumber* label = number ? number->GetComponent<DamageNumber>() : nullptr;
+
+    float dodge = Mathf::Clamp(stats.DodgeChance, 0.0f, kDodgeCeiling);
+    float r = Random::Range(0.0f, 1.0f);
+    if (r >= dodge) {
+        E.ProcOnDealDamage();
+        stats.CurrentHP = Mathf::Clamp(stats.CurrentHP - damage, 0.0f, stats.MaxHP);
+        ShowLandedNumber(number, label, RoundDamage(damage), critical);
+    } else {
+        ShowEvadedNumber(number, label);
+    }
+
+    // Not guarded by Dead: every accepted hit that finds the victim at 0 runs the death again.
+    if (stats.CurrentHP <= 0.0f) Die(E);
+    LogDamage(damage);
+}
+
+void Entity::ShowEvadedNumber(GameObject* number, DamageNumber* label) {
+    // Above this component's own object, which for the player need not be the player's body.
+    if (number) number->transform().SetPosition(transform().position() + Vector3(0.0f, 3.0f, 0.0f));
+    if (label) label->SetNumber(0);
+}
+
+void Entity::ShowLandedNumber(GameObject* number, DamageNumber* label, int shown, bool critical) {
+    if (Type == EntityType::Enemy) {
+        if (GameManager* game = GameManager::instance()) {
+            game->HitsDealt += 1;
+            game->DamageDealt += shown;
+        }
+        RequestSound(kSoundEnemyHit);
+        if (!number) return;
+        Paint(label, critical ? Color::white() : Color::cyan());
+        float jitter = Random::Range(-0.25f, 0.25f);
+        number->transform().SetPosition(WorldPosition() + Vector3(jitter, 2.0f, 0.0f));
+    } else {
+        RequestSound(kSoundPlayerHit);
+        if (!number) return;
+        Paint(label, Color::red());
+        PlayerData* data = PlayerData::instance();
+        GameObject* body = data ? data->PlayerObject.get() : nullptr;
+        Vector3 base = body ? body->transform().position() : WorldPosition();
+        number->transform().SetPosition(base + Vector3(0.0f, 2.0f, 0.0f));
+    }
+    if (label) label->SetNumber(shown);
+}
+
+void Entity::Die(Entity& E) {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlayHardcodedDirect(kSoundDeath);
+    E.ProcOnKill();
+    Dead = true;
+    if (Type != EntityType::Player) return;
+    if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::DEAD;
+    // The marker is required content; a missing one only loses the effect.
+    if (GameObject* marker = PullFromPool("PlayerDead")) {
+        marker->transform().SetPosition(WorldPosition() + Vector3(0.0f, 0.5f, 0.0f));
+    }
+    if (GameObject* body = EntityObject.get()) body->SetActive(false);
+}
+
+void Entity::LogDamage(float damage) {
+    static constexpr std::string_view kPrefix = "Damage Taken: ";
+    char line[kPrefix.size() + FloatText::kMaxLength];
+    FloatText::Buffer digits;
+    std::string_view value = FloatText::Format(damage, digits);
+    kPrefix.copy(line, kPrefix.size());
+    value.copy(line + kPrefix.size(), value.size());
+    Debug::Log(std::string_view(line, kPrefix.size() + value.size()));
+}
+
+void Entity::AssignHitboxes(GameObject& root) {
+    hitboxScratch_.clear();
+    root.GetComponentsInChildren<EntityHitbox>(hitboxScratch_);
+    std::string_view tag = CombatTags::HitboxTagOf(Type);
+    for (EntityHitbox* hitbox : hitboxScratch_) {
+        hitbox->entity = Ref<Entity>(this);
+        hitbox->gameObject().tag.assign(tag);
+        hitbox->Initalize();
+    }
+    hitboxScratch_.clear();
+}
+
+void Entity::ProcMatching(UpgradeContainer::ProcType trigger, bool gatedByCooldown) {
+    // By index: a Proc may stamp objects or touch other entities, and must never leave this walk
+    // holding a stale iterator.
+    for (size_t i = 0; i < Upgrades.size(); ++i) {
+        const UpgradeContainer& container = Upgrades[i];
+        if (container.ProcCondition != trigger) continue;
+        if (gatedByCooldown && !container.Cooldown.Up()) continue;
+        ProcAnUpgrade(container);
+    }
+}
+
+void Entity::ProcOnAttack() {
+    ProcMatching(UpgradeContainer::ProcType::OnAttack, false);
+}
+void Entity::ProcOnTakeDamage() {
+    ProcMatching(UpgradeContainer::ProcType::OnTakeDamage, false);
+}
+void Entity::ProcOnKill() {
+    ProcMatching(UpgradeContainer::ProcType::OnKill, false);
+}
+void Entity::ProcOnTimer() {
+    ProcMatching(UpgradeContainer::ProcType::OnTimer, true);
+}
+void Entity::ProcOnDealDamage() {
+    ProcMatching(UpgradeContainer::ProcType::OnDealDamage, true);
+}
+
+void Entity::ProcAnUpgrade(const UpgradeContainer& P) {
+    const Upgrade* upgrade = P.Upgrade;
+    int stack = P.Stack;
+    if (upgrade) upgrade->Proc(*this, stack);
+}
+
+void Entity::TickUpgradeCooldowns() {
+    if (UpgradeSelectionOpen()) return;
+    for (UpgradeContainer& container : Upgrades) {
+        if (container.HasCooldown) container.Cooldown.Tick();
+    }
+}
+
+UpgradeContainer* Entity::ContainerWithUpgrade(const Upgrade& Up) {
+    for (UpgradeContainer& container : Upgrades) {
+        if (container.Upgrade == &Up) return &container;
+    }
+    return nullptr;
+}
+
+}  // namespace orvo

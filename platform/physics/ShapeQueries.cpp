@@ -1,0 +1,298 @@
+#include "platform/physics/ShapeQueries.h"
+
+#include <cmath>
+
+namespace orvo::shape_queries {
+
+namespace {
+
+constexpr float kTiny = 1e-6f;
+
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Sign(float v) {
+    return v < 0.0f ? -1.0f : 1.0f;
+}
+
+// Signed distance from a point in a box's frame to the box: negative inside.
+float BoxSignedDistance(Vector3 p, Vector3 half) {
+    Vector3 q{std::fabs(p.x) - half.x, std::fabs(p.y) - half.y, std::fabs(p.z) - half.z};
+    Vector3 outside{std::fmax(q.x, 0.0f), std::fmax(q.y, 0.0f), std::fmax(q.z, 0.0f)};
+    float inside = std::fmin(std::fmax(q.x, std::fmax(q.y, q.z)), 0.0f);
+    return outside.magnitude() + inside;
+}
+
+// The point of the segment (in a box's frame) nearest to, or deepest inside, the box. The
+// signed distance to a box is convex, so a golden-section search finds its minimum.
+Vector3 DeepestPointOfSegment(Vector3 a, Vector3 b, Vector3 half) {
+    if ((b - a).sqrMagnitude() < kTiny * kTiny) return a;
+    constexpr float kGolden = 0.6180339887f;
+    float lo = 0.0f, hi = 1.0f;
+    float t1 = hi - kGolden * (hi - lo), t2 = lo + kGolden * (hi - lo);
+    float f1 = BoxSignedDistance(a + (b - a) * t1, half);
+    float f2 = BoxSignedDistance(a + (b - a) * t2, half);
+    for (int i = 0; i < 28; ++i) {
+        if (f1 <= f2) {
+            hi = t2;
+            t2 = t1;
+            f2 = f1;
+            t1 = hi - kGolden * (hi - lo);
+            f1 = BoxSignedDistance(a + (b - a) * t1, half);
+        } else {
+            lo = t1;
+            t1 = t2;
+            f1 = f2;
+            t2 = lo + kGolden * (hi - lo);
+            f2 = BoxSignedDistance(a + (b - a) * t2, half);
+        }
+    }
+    // The ends are where an upright capsule rests; prefer them when they are as deep.
+    float t = (lo + hi) * 0.5f;
+    float best = BoxSignedDistance(a + (b - a) * t, half);
+    if (BoxSignedDistance(a, half) <= best) return a;
+    if (BoxSignedDistance(b, half) <= best) return b;
+    return a + (b - a) * t;
+}
+
+bool RoundInBox(const ColliderShape& round, const ColliderShape& box, Contact& out) {
+    Vector3 a = box.ToBoxLocal(round.segmentA);
+    Vector3 b = box.ToBoxLocal(round.segmentB);
+    Vector3 half = box.halfSize;
+    Vector3 p = DeepestPointOfSegment(a, b, half);
+    float distance = BoxSignedDistance(p, half);
+    if (distance >= round.radius) return false;
+    Vector3 local;
+    if (distance > kTiny) {
+        Vector3 surface{Clamp(p.x, -half.x, half.x), Clamp(p.y, -half.y, half.y),
+                        Clamp(p.z, -half.z, half.z)};
+        local = (p - surface) / distance;
+    } else {
+        // Inside: leave through the nearest face.
+        Vector3 q{std::fabs(p.x) - half.x, std::fabs(p.y) - half.y, std::fabs(p.z) - half.z};
+        if (q.x >= q.y && q.x >= q.z) {
+            local = {Sign(p.x), 0.0f, 0.0f};
+        } else if (q.y >= q.z) {
+            local = {0.0f, Sign(p.y), 0.0f};
+        } else {
+            local = {0.0f, 0.0f, Sign(p.z)};
+        }
+    }
+    out.normal = box.FromBoxLocalDirection(local);
+    out.depth = round.radius - distance;
+    return true;
+}
+
+bool RoundInRound(const ColliderShape& a, const ColliderShape& b, Contact& out) {
+    Vector3 ca, cb;
+    ClosestPointsOfSegments(a.segmentA, a.segmentB, b.segmentA, b.segmentB, ca, cb);
+    Vector3 d = ca - cb;
+    float reach = a.radius + b.radius;
+    float sq = d.sqrMagnitude();
+    if (sq >= reach * reach) return false;
+    float distance = std::sqrt(sq);
+    if (distance > kTiny) {
+        out.normal = d / distance;
+    } else {
+        Vector3 apart = a.center - b.center;
+        out.normal = apart.sqrMagnitude() > kTiny * kTiny ? apart.normalized() : Vector3::up();
+    }
+    out.depth = reach - distance;
+    return true;
+}
+
+float ProjectedRadius(const ColliderShape& box, Vector3 axis) {
+    return std::fabs(Vector3::Dot(box.axes[0], axis)) * box.halfSize.x +
+           std::fabs(Vector3::Dot(box.axes[1], axis)) * box.halfSize.y +
+           std::fabs(Vector3::Dot(box.axes[2], axis)) * box.halfSize.z;
+}
+
+// Separating-axis test over the 15 candidate axes; the axis of least overlap gives the way out.
+// Edge-edge axes win only when clearly shallower, so that resting boxes leave through a face.
+bool BoxInBox(const ColliderShape& a, const ColliderShape& b, Contact& out) {
+    Vector3 between = b.center - a.center;
+    float bestDepth = INFINITY;
+    Vector3 bestAxis{};
+    float bestDistance = 0.0f;
+    auto test = [&](Vector3 axis, float preference) {
+        float distance = Vector3::Dot(between, axis);
+        float overlap = ProjectedRadius(a, axis) + ProjectedRadius(b, axis) - std::fabs(distance);
+        if (overlap <= 0.0f) return false;
+        if (overlap * preference < bestDepth) {
+            bestDepth = overlap * preference;
+            bestAxis = axis;
+            bestDistance = distance;
+        }
+        return true;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (!test(a.axes[i], 1.0f) || !test(b.axes[i], 1.0f)) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            Vector3 axis = Vector3::Cross(a.axes[i], b.axes[j]);
+            float length = axis.magnitude();
+            if (length < 1e-4f) continue;  // parallel edges: covered by the face axes
+            if (!test(axis / length, 1.05f)) return false;
+        }
+    }
+    out.normal = bestDistance > 0.0f ? -bestAxis : bestAxis;
+    out.depth =
+        ProjectedRadius(a, bestAxis) + ProjectedRadius(b, bestAxis) - std::fabs(bestDistance);
+    return true;
+}
+
+bool RaySphere(const Ray& ray, Vector3 center, float radius, float& t) {
+    Vector3 oc = ray.origin - center;
+    float b = Vector3::Dot(oc, ray.direction);
+    float c = oc.sqrMagnitude() - radius * radius;
+    if (c <= 0.0f) return false;  // starts inside
+    float h = b * b - c;
+    if (h < 0.0f || b > 0.0f) return false;
+    t = -b - std::sqrt(h);
+    return true;
+}
+
+// The curved side of a capsule: the infinite cylinder around a-b, limited to the segment.
+bool RayCylinder(const Ray& ray, Vector3 a, Vector3 b, float radius, float& t) {
+    Vector3 ba = b - a;
+    Vector3 oa = ray.origin - a;
+    float baba = Vector3::Dot(ba, ba);
+    float bard = Vector3::Dot(ba, ray.direction);
+    float baoa = Vector3::Dot(ba, oa);
+    float k2 = baba - bard * bard;
+    if (k2 < kTiny * baba) return false;  // parallel to the axis: only the caps can be hit
+    float k1 = baba * Vector3::Dot(oa, ray.direction) - baoa * bard;
+    float k0 = baba * Vector3::Dot(oa, oa) - baoa * baoa - radius * radius * baba;
+    float h = k1 * k1 - k2 * k0;
+    if (h < 0.0f) return false;
+    float candidate = (-k1 - std::sqrt(h)) / k2;
+    float y = baoa + candidate * bard;
+    if (candidate < 0.0f || y <= 0.0f || y >= baba) return false;
+    t = candidate;
+    return true;
+}
+
+bool RayRound(const ColliderShape& s, const Ray& ray, float& t, Vector3& normal) {
+    Vector3 ca, cb;
+    ClosestPointsOfSegments(ray.origin, ray.origin, s.segmentA, s.segmentB, ca, cb);
+    if ((ca - cb).sqrMagnitude() <= s.radius * s.radius) return false;  // starts inside
+    float best = INFINITY, candidate = 0.0f;
+    if (RaySphere(ray, s.segmentA, s.radius, candidate)) best = std::fmin(best, candidate);
+    if (RaySphere(ray, s.segmentB, s.radius, candidate)) best = std::fmin(best, candidate);
+    if (RayCylinder(ray, s.segmentA, s.segmentB, s.radius, candidate)) {
+        best = std::fmin(best, candidate);
+    }
+    if (!std::isfinite(best)) return false;
+    t = best;
+    Vector3 point = ray.GetPoint(t);
+    ClosestPointsOfSegments(point, point, s.segmentA, s.segmentB, ca, cb);
+    normal = (point - cb).normalized();
+    return true;
+}
+
+bool RayBox(const ColliderShape& s, const Ray& ray, float& t, Vector3& normal) {
+    Vector3 o = s.ToBoxLocal(ray.origin);
+    Vector3 d{Vector3::Dot(ray.direction, s.axes[0]), Vector3::Dot(ray.direction, s.axes[1]),
+              Vector3::Dot(ray.direction, s.axes[2])};
+    const float origin[3] = {o.x, o.y, o.z};
+    const float dir[3] = {d.x, d.y, d.z};
+    const float half[3] = {s.halfSize.x, s.halfSize.y, s.halfSize.z};
+    if (std::fabs(o.x) <= half[0] && std::fabs(o.y) <= half[1] && std::fabs(o.z) <= half[2]) {
+        return false;  // starts inside
+    }
+    float enter = -INFINITY, leave = INFINITY;
+    int enterAxis = 0;
+    float enterSign = 1.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(dir[i]) < kTiny) {
+            if (std::fabs(origin[i]) > half[i]) return false;
+            continue;
+        }
+        float t1 = (-half[i] - origin[i]) / dir[i];
+        float t2 = (half[i] - origin[i]) / dir[i];
+        float sign = -1.0f;  // entering through the negative face
+        if (t1 > t2) {
+            float swap = t1;
+            t1 = t2;
+            t2 = swap;
+            sign = 1.0f;
+        }
+        if (t1 > enter) {
+            enter = t1;
+            enterAxis = i;
+            enterSign = sign;
+        }
+        leave = std::fmin(leave, t2);
+        if (enter > leave) return false;
+    }
+    if (enter < 0.0f) return false;
+    t = enter;
+    normal = s.axes[enterAxis] * enterSign;
+    return true;
+}
+
+}  // namespace
+
+void ClosestPointsOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vector3& c1,
+                             Vector3& c2) {
+    Vector3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    float a = Vector3::Dot(d1, d1), e = Vector3::Dot(d2, d2), f = Vector3::Dot(d2, r);
+    float s = 0.0f, t = 0.0f;
+    if (a <= kTiny && e <= kTiny) {
+        c1 = p1;
+        c2 = p2;
+        return;
+    }
+    if (a <= kTiny) {
+        t = Clamp(f / e, 0.0f, 1.0f);
+    } else {
+        float c = Vector3::Dot(d1, r);
+        if (e <= kTiny) {
+            s = Clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            float b = Vector3::Dot(d1, d2);
+            float denom = a * e - b * b;
+            s = denom > kTiny ? Clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0.0f) {
+                t = 0.0f;
+                s = Clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1.0f) {
+                t = 1.0f;
+                s = Clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    c1 = p1 + d1 * s;
+    c2 = p2 + d2 * t;
+}
+
+bool Penetration(const ColliderShape& a, const ColliderShape& b, Contact& out) {
+    using Kind = ColliderShape::Kind;
+    if (a.kind == Kind::Round && b.kind == Kind::Round) return RoundInRound(a, b, out);
+    if (a.kind == Kind::Round) return RoundInBox(a, b, out);
+    if (b.kind == Kind::Round) {
+        if (!RoundInBox(b, a, out)) return false;
+        out.normal = -out.normal;
+        return true;
+    }
+    return BoxInBox(a, b, out);
+}
+
+bool Overlaps(const ColliderShape& a, const ColliderShape& b) {
+    Contact ignored;
+    return Penetration(a, b, ignored);
+}
+
+bool Raycast(const ColliderShape& s, const Ray& ray, float maxDistance, float& distance,
+             Vector3& normal) {
+    float t = 0.0f;
+    bool hit = s.kind == ColliderShape::Kind::Box ? RayBox(s, ray, t, normal)
+                                                  : RayRound(s, ray, t, normal);
+    if (!hit || t > maxDistance) return false;
+    distance = t;
+    return true;
+}
+
+}  // namespace orvo::shape_queries
