@@ -1,7 +1,73 @@
 #include "Scripts/Singletons/PlayerData.h"
 
+#include <algorithm>
+
+#include "Scripts/Singletons/AudioManager.h"
+#include "Scripts/Singletons/UIManager.h"
+#include "Scripts/Upgrades/Upgrade.h"
+#include "platform/core/Random.h"
+
 namespace orvo {
 
-void PlayerData::ResetPlayer() {}
+namespace {
+constexpr int kLevelUpSound = 5;
+constexpr int kFirstThreshold = 5;
+constexpr int kThresholdStep = 8;
+}  // namespace
+
+PlayerData::PlayerData() {
+    Expose("ResetPlayer", &PlayerData::ResetPlayer);
+    Expose("OfferUpgrades", &PlayerData::OfferUpgrades);
+}
+
+void PlayerData::Start() {
+    PlayerEntity = Ref<Entity>(GetComponent<Entity>());
+    ResetPlayer();
+}
+
+void PlayerData::ResetPlayer() {
+    EXP = 0;
+    NextLevelUp = kFirstThreshold;
+    Entity* entity = PlayerEntity.get();
+    if (!entity) return;
+    entity->stats.CopyStats(DefaultStats);
+    entity->stats.Level = 1;
+    entity->Upgrades.clear();
+    for (const Upgrade* upgrade : skillPointUpgrades) {
+        if (upgrade) upgrade->Apply(*entity);
+    }
+    entity->Dead = false;
+}
+
+void PlayerData::ApplyEXP(int amount) {
+    EXP += amount;
+    if (EXP < NextLevelUp) return;
+    EXP = 0;
+    NextLevelUp += kThresholdStep;
+    if (Entity* entity = PlayerEntity.get()) entity->stats.Level += 1;
+    OfferUpgrades();
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(kLevelUpSound);
+}
+
+// One draw over the remaining entries. When they have run out (an offer pool of fewer than three
+// entries) the draw goes over the whole pool again, so every button still carries an upgrade.
+const Upgrade* PlayerData::DrawOffer(std::vector<const Upgrade*>& remaining, bool removeIt) {
+    const std::vector<const Upgrade*>& from = remaining.empty() ? obtainableUpgrades : remaining;
+    const Upgrade* offer = from[static_cast<size_t>(Random::Range(0, static_cast<int>(from.size())))];
+    if (removeIt && !remaining.empty()) {
+        remaining.erase(std::find(remaining.begin(), remaining.end(), offer));
+    }
+    return offer;
+}
+
+void PlayerData::OfferUpgrades() {
+    // With nothing to offer there is no choice to make: play goes on.
+    if (obtainableUpgrades.empty()) return;
+    offerScratch_.assign(obtainableUpgrades.begin(), obtainableUpgrades.end());
+    const Upgrade* first = DrawOffer(offerScratch_, true);
+    const Upgrade* second = DrawOffer(offerScratch_, true);
+    const Upgrade* third = DrawOffer(offerScratch_, false);
+    if (UIManager* ui = UIManager::instance()) ui->QueueUpgrades(first, second, third);
+}
 
 }  // namespace orvo
