@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/render/MeshData.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace orvo {
+
+// The shapes renderers draw, centred on the object's origin:
+//   Cube      1 x 1 x 1
+//   Sphere    diameter 1
+//   Capsule   height 2, radius 0.5, along y
+//   Cylinder  height 2, radius 0.5, along y
+//   Cone      height 1, base radius 0.5, tip up
+//   Plane     10 x 10 in x and z, facing up (+y)
+//   Quad      1 x 1 in x and y, facing the viewer on its -z side
+class PrimitiveMeshBuilder {
+  public:
+    static constexpr int kRoundSegments = 24;
+    static constexpr int kSphereRings = 16;
+
+    static MeshData Build(PrimitiveMesh mesh);
+};
+
+}  // namespace orvo
