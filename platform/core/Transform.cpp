@@ -1,7 +1,5 @@
 #include "platform/core/Transform.h"
 
-#include <algorithm>
-
 #include "platform/core/GameObject.h"
 
 namespace orvo {
@@ -57,12 +55,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
 
-    if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
-    parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    DetachRaw();
+    if (newParent) LinkUnder(*newParent);
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -74,13 +68,31 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
 void Transform::DetachRaw() {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    (prevSibling_ ? prevSibling_->nextSibling_ : parent_->firstChild_) = nextSibling_;
+    (nextSibling_ ? nextSibling_->prevSibling_ : parent_->lastChild_) = prevSibling_;
+    --parent_->childCount_;
+    prevSibling_ = nextSibling_ = nullptr;
     parent_ = nullptr;
 }
 
+void Transform::LinkUnder(Transform& newParent) {
+    parent_ = &newParent;
+    prevSibling_ = newParent.lastChild_;
+    nextSibling_ = nullptr;
+    (prevSibling_ ? prevSibling_->nextSibling_ : newParent.firstChild_) = this;
+    newParent.lastChild_ = this;
+    ++newParent.childCount_;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount_) return nullptr;
+    Transform* t = firstChild_;
+    while (index-- > 0) t = t->nextSibling_;
+    return t;
+}
+
 Transform* Transform::Find(std::string_view childName) const {
-    for (Transform* c : children_) {
+    for (Transform* c : children()) {
         if (c->owner_.name == childName) return c;
     }
     return nullptr;

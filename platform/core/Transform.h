@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
@@ -47,13 +46,34 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
     Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
 
+    // Iterates the children in order without copying them.
+    class ChildIterator {
+    public:
+        explicit ChildIterator(Transform* t) : t_(t) {}
+        Transform* operator*() const { return t_; }
+        ChildIterator& operator++() {
+            t_ = t_->nextSibling_;
+            return *this;
+        }
+        bool operator!=(const ChildIterator& o) const { return t_ != o.t_; }
+
+    private:
+        Transform* t_;
+    };
+    struct ChildRange {
+        Transform* first;
+        ChildIterator begin() const { return ChildIterator(first); }
+        ChildIterator end() const { return ChildIterator(nullptr); }
+    };
+
     Transform* parent() const { return parent_; }
     // With worldPositionStays the world placement is kept and the local one recomputed;
     // without it the local placement is kept and the object moves with its new parent.
     void SetParent(Transform* newParent, bool worldPositionStays = true);
-    int childCount() const { return static_cast<int>(children_.size()); }
-    Transform* GetChild(int index) const { return children_[index]; }
-    const std::vector<Transform*>& children() const { return children_; }
+    int childCount() const { return childCount_; }
+    // The child at `index` in sibling order, or nullptr.
+    Transform* GetChild(int index) const;
+    ChildRange children() const { return {firstChild_}; }
     Transform* Find(std::string_view childName) const;
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
@@ -62,10 +82,17 @@ private:
     friend class Engine;
     // Unlinks from the parent without any activity update (teardown only).
     void DetachRaw();
+    void LinkUnder(Transform& newParent);
 
     GameObject& owner_;
+    // Siblings form an intrusive list so that unlinking one child of a large container (the
+    // object pool) costs the same as unlinking from a small one.
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    Transform* firstChild_ = nullptr;
+    Transform* lastChild_ = nullptr;
+    Transform* prevSibling_ = nullptr;
+    Transform* nextSibling_ = nullptr;
+    int childCount_ = 0;
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1.0f, 1.0f, 1.0f};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Scripts/SaveFile.h"
+#include "Scripts/Singletons/Singleton.h"
+
+namespace orvo {
+
+// The save service: holds the record of lifetime progress for the whole process.
+class FileManager : public Singleton<FileManager> {
+public:
+    std::string datapath;
+    std::string version = "1";
+    // The record in memory; other parts read and change its fields in place.
+    std::unique_ptr<SaveFile> CurrentFile = std::make_unique<SaveFile>();
+};
+
+}  // namespace orvo

@@ -1,0 +1,83 @@
+#include "Scripts/Singletons/GameManager.h"
+
+#include "Scripts/Singletons/AudioManager.h"
+#include "Scripts/Singletons/FileManager.h"
+#include "Scripts/Singletons/ObjectPool.h"
+#include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Singletons/UIManager.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+
+namespace orvo {
+
+GameManager::GameManager() {
+    Expose("StartGame", &GameManager::StartGame);
+    Expose("Loop", &GameManager::Loop);
+    Expose("VictoryPrompt", &GameManager::VictoryPrompt);
+}
+
+void GameManager::Update() {
+    CloseDamageWindowIfDue();
+    if (isTimerRunning) currentTime = currentTime + Time::deltaTime();
+    if (BossKilled && !VictoryPrompted) BeginVictorySequence();
+}
+
+void GameManager::CloseDamageWindowIfDue() {
+    DPSCalculateTime = DPSCalculateTime + Time::deltaTime();
+    if (DPSCalculateTime < 1.0f) return;
+    DPS = DamageDealt;
+    if (DamageDealt >= HighestDamage) HighestDamage = DamageDealt;
+    DamageDealt = 0;
+    HitsDealt = 0;
+    // The overshoot beyond one second is dropped, not carried into the next window.
+    DPSCalculateTime = 0.0f;
+}
+
+void GameManager::BeginVictorySequence() {
+    ObjectPool* pool = ObjectPool::instance();
+    GameObject* effect = pool ? pool->PullObject("BossKilledEffect") : nullptr;
+    PlayerData* data = PlayerData::instance();
+    GameObject* player = data ? data->PlayerObject.get() : nullptr;
+    if (effect && player) effect->transform().SetPosition(player->transform().position());
+    VictoryPrompted = true;
+    Invoke("VictoryPrompt", 2.5f);
+}
+
+void GameManager::VictoryPrompt() {
+    if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::VICTORY;
+}
+
+void GameManager::ResetTimer() {
+    currentTime = 0.0f;
+    isTimerRunning = false;
+}
+
+void GameManager::StartGame() {
+    if (FileManager* files = FileManager::instance(); files && files->CurrentFile) {
+        files->CurrentFile->NumberOfRuns += 1;
+    }
+    HighestDamage = 0;
+    EnemiesSlain = 0;
+    previousTime = 0.0f;
+    Loops = 0;
+    BossKilled = false;
+    if (PlayerData* data = PlayerData::instance()) data->ResetPlayer();
+    SceneManager::LoadScene("Gameplay");
+    ResetTimer();
+    if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::GAMEPLAY;
+    if (AudioManager* audio = AudioManager::instance()) audio->PlayGameplayMusic();
+    VictoryPrompted = false;
+}
+
+void GameManager::Loop() {
+    BossKilled = false;
+    Loops += 1;
+    previousTime = previousTime + currentTime;
+    SceneManager::LoadScene("Gameplay");
+    ResetTimer();
+    if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::GAMEPLAY;
+    if (AudioManager* audio = AudioManager::instance()) audio->PlayGameplayMusic();
+    VictoryPrompted = false;
+}
+
+}  // namespace orvo

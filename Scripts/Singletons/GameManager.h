@@ -1,0 +1,51 @@
+#pragma once
+
+#include "Scripts/Entity/Entity.h"
+#include "Scripts/Singletons/Singleton.h"
+#include "platform/core/Ref.h"
+#include "platform/input/PlayerInput.h"
+
+namespace orvo {
+
+// The run manager: starts runs and loops, keeps the run clock and the one-second
+// damage-per-second window, holds the run counters and the live boss, and turns the boss's death
+// into the victory prompt.
+class GameManager : public Singleton<GameManager> {
+public:
+    float currentTime = 0.0f;
+    float previousTime = 0.0f;
+    int Loops = 0;
+    bool isTimerRunning = false;
+    int EnemiesOnScreen = 0;
+    int MaxEnemiesOnScreen = 500;
+    int DamageDealt = 0;
+    int HitsDealt = 0;
+    int DPS = 0;
+    int HighestDamage = 0;
+    int EnemiesSlain = 0;
+    Ref<Entity> BossEntity;
+    bool BossKilled = false;
+    Ref<PlayerInput> input;
+
+    GameManager();
+
+    void Update() override;
+
+    void StartGame();
+    void Loop();
+    void ResetTimer();
+    float TotalTime() const { return currentTime + previousTime; }
+    // True while at most MaxEnemiesOnScreen enemies are live (a spawn at exactly the budget is
+    // still admitted).
+    bool CanAffordEnemies() const { return MaxEnemiesOnScreen >= EnemiesOnScreen; }
+    void VictoryPrompt();
+
+private:
+    void CloseDamageWindowIfDue();
+    void BeginVictorySequence();
+
+    float DPSCalculateTime = 0.0f;
+    bool VictoryPrompted = false;
+};
+
+}  // namespace orvo

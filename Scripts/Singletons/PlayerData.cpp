@@ -1,0 +1,7 @@
+#include "Scripts/Singletons/PlayerData.h"
+
+namespace orvo {
+
+void PlayerData::ResetPlayer() {}
+
+}  // namespace orvo

@@ -1,0 +1,285 @@
+#include "authoring/ContentNode.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace orvo {
+
+namespace {
+
+const nlohmann::json& EmptyObject() {
+    static const nlohmann::json empty = nlohmann::json::object();
+    return empty;
+}
+
+const char* TypeName(const nlohmann::json& j) {
+    switch (j.type()) {
+        case nlohmann::json::value_t::null: return "null";
+        case nlohmann::json::value_t::object: return "an object";
+        case nlohmann::json::value_t::array: return "an array";
+        case nlohmann::json::value_t::string: return "a text";
+        case nlohmann::json::value_t::boolean: return "a boolean";
+        default: return "a number";
+    }
+}
+
+bool ParseHexColor(const std::string& text, Color& out) {
+    if (text.size() != 7 || text[0] != '#') return false;
+    unsigned value = 0;
+    for (size_t i = 1; i < 7; ++i) {
+        char c = text[i];
+        unsigned digit;
+        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
+        else return false;
+        value = value * 16 + digit;
+    }
+    out = {static_cast<float>((value >> 16) & 0xFF) / 255.0f,
+           static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f,
+           1.0f};
+    return true;
+}
+
+}  // namespace
+
+ContentNode ContentNode::LoadFile(const std::string& path, const std::string& label,
+                                  ContentErrors& errors) {
+    std::ifstream in(path);
+    if (!in) {
+        errors.Add(label + ": cannot open the file (" + path + ")");
+        return FromJson(std::make_shared<nlohmann::json>(nlohmann::json::object()), label, errors);
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = std::make_shared<nlohmann::json>(nlohmann::json::object());
+    try {
+        *doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/true,
+                                     /*ignore_comments=*/true);
+    } catch (const nlohmann::json::parse_error& e) {
+        errors.Add(label + ": not valid JSON: " + e.what());
+        *doc = nlohmann::json::object();
+    }
+    if (!doc->is_object()) {
+        errors.Add(label + ": the file must hold one JSON object, found " + TypeName(*doc));
+        *doc = nlohmann::json::object();
+    }
+    return FromJson(doc, label, errors);
+}
+
+ContentNode ContentNode::FromJson(std::shared_ptr<const nlohmann::json> doc, const std::string& label,
+                                  ContentErrors& errors) {
+    const nlohmann::json* root = doc.get();
+    return ContentNode(std::move(doc), root, label, "", &errors);
+}
+
+std::string ContentNode::FieldPath(std::string_view key) const {
+    if (path_.empty()) return std::string(key);
+    if (key.empty()) return path_;
+    return path_ + "." + std::string(key);
+}
+
+void ContentNode::Fail(std::string_view key, std::string_view problem) const {
+    std::string where = FieldPath(key);
+    errors_->Add(file_ + ": " + (where.empty() ? std::string("(top level)") : where) + ": " +
+                 std::string(problem));
+}
+
+const nlohmann::json* ContentNode::Find(std::string_view key) const {
+    if (!value_->is_object()) return nullptr;
+    auto it = value_->find(std::string(key));
+    return it == value_->end() ? nullptr : &*it;
+}
+
+bool ContentNode::Has(std::string_view key) const { return Find(key) != nullptr; }
+
+float ContentNode::Float(std::string_view key, std::optional<float> fallback, float min, float max) const {
+    const nlohmann::json* j = Find(key);
+    if (!j) {
+        if (!fallback) Fail(key, "missing (expected a number)");
+        return fallback.value_or(0.0f);
+    }
+    if (!j->is_number()) {
+        Fail(key, std::string("expected a number, found ") + TypeName(*j));
+        return fallback.value_or(0.0f);
+    }
+    float v = j->get<float>();
+    if (!std::isfinite(v) || v < min || v > max) {
+        std::ostringstream msg;
+        msg << v << " is out of range";
+        if (min != kNoMin && max != kNoMax) msg << " (" << min << " to " << max << ")";
+        else if (min != kNoMin) msg << " (at least " << min << ")";
+        else if (max != kNoMax) msg << " (at most " << max << ")";
+        Fail(key, msg.str());
+        return fallback.value_or(std::isfinite(v) ? (v < min ? min : max) : 0.0f);
+    }
+    return v;
+}
+
+int ContentNode::Int(std::string_view key, std::optional<int> fallback, int min, int max) const {
+    const nlohmann::json* j = Find(key);
+    if (!j) {
+        if (!fallback) Fail(key, "missing (expected a whole number)");
+        return fallback.value_or(0);
+    }
+    if (!j->is_number_integer()) {
+        Fail(key, std::string("expected a whole number, found ") +
+                      (j->is_number() ? "a fraction" : TypeName(*j)));
+        return fallback.value_or(0);
+    }
+    long long v = j->get<long long>();
+    if (v < min || v > max) {
+        Fail(key, std::to_string(v) + " is out of range (" + std::to_string(min) + " to " +
+                      std::to_string(max) + ")");
+        return fallback.value_or(v < min ? min : max);
+    }
+    return static_cast<int>(v);
+}
+
+bool ContentNode::Bool(std::string_view key, std::optional<bool> fallback) const {
+    const nlohmann::json* j = Find(key);
+    if (!j) {
+        if (!fallback) Fail(key, "missing (expected true or false)");
+        return fallback.value_or(false);
+    }
+    if (!j->is_boolean()) {
+        Fail(key, std::string("expected true or false, found ") + TypeName(*j));
+        return fallback.value_or(false);
+    }
+    return j->get<bool>();
+}
+
+std::string ContentNode::String(std::string_view key, std::optional<std::string> fallback,
+                                bool allowEmpty) const {
+    const nlohmann::json* j = Find(key);
+    if (!j) {
+        if (!fallback) Fail(key, "missing (expected a text)");
+        return fallback.value_or("");
+    }
+    if (!j->is_string()) {
+        Fail(key, std::string("expected a text, found ") + TypeName(*j));
+        return fallback.value_or("");
+    }
+    std::string s = j->get<std::string>();
+    if (s.empty() && !allowEmpty) Fail(key, "must not be empty");
+    return s;
+}
+
+Color ContentNode::ColorValue(std::string_view key, std::optional<Color> fallback) const {
+    const nlohmann::json* j = Find(key);
+    if (!j) {
+        if (!fallback) Fail(key, "missing (expected a colour)");
+        return fallback.value_or(Color::white());
+    }
+    Color c;
+    if (j->is_string() && ParseHexColor(j->get<std::string>(), c)) return c;
+    if (j->is_array() && (j->size() == 3 || j->size() == 4)) {
+        float parts[4] = {0, 0, 0, 1};
+        bool ok = true;
+        for (size_t i = 0; i < j->size(); ++i) {
+            const auto& e = (*j)[i];
+            ok = ok && e.is_number() && e.get<float>() >= 0.0f && e.get<float>() <= 1.0f;
+            if (ok) parts[i] = e.get<float>();
+        }
+        if (ok) return {parts[0], parts[1], parts[2], parts[3]};
+    }
+    Fail(key, "expected a colour: [r, g, b] or [r, g, b, a] with parts 0 to 1, or \"#rrggbb\"");
+    return fallback.value_or(Color::white());
+}
+
+Vector3 ContentNode::Vector3Value(std::string_view key, std::optional<Vector3> fallback) const {
+    const nlohmann::json* j = Find(key);
+    if (!j) {
+        if (!fallback) Fail(key, "missing (expected [x, y, z])");
+        return fallback.value_or(Vector3{});
+    }
+    if (j->is_array() && j->size() == 3 && (*j)[0].is_number() && (*j)[1].is_number() &&
+        (*j)[2].is_number()) {
+        Vector3 v{(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()};
+        if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return v;
+    }
+    Fail(key, "expected three numbers [x, y, z]");
+    return fallback.value_or(Vector3{});
+}
+
+Vector2 ContentNode::Vector2Value(std::string_view key, std::optional<Vector2> fallback) const {
+    const nlohmann::json* j = Find(key);
+    if (!j) {
+        if (!fallback) Fail(key, "missing (expected [x, y])");
+        return fallback.value_or(Vector2{});
+    }
+    if (j->is_array() && j->size() == 2 && (*j)[0].is_number() && (*j)[1].is_number()) {
+        return {(*j)[0].get<float>(), (*j)[1].get<float>()};
+    }
+    Fail(key, "expected two numbers [x, y]");
+    return fallback.value_or(Vector2{});
+}
+
+int ContentNode::Choice(std::string_view key, std::initializer_list<std::string_view> choices,
+                        std::optional<int> fallback) const {
+    std::string list;
+    for (std::string_view c : choices) {
+        if (!list.empty()) list += ", ";
+        list.append(c);
+    }
+    const nlohmann::json* j = Find(key);
+    if (!j) {
+        if (!fallback) Fail(key, "missing (expected one of " + list + ")");
+        return fallback.value_or(0);
+    }
+    if (j->is_string()) {
+        int i = 0;
+        for (std::string_view c : choices) {
+            if (j->get<std::string>() == c) return i;
+            ++i;
+        }
+        std::string problem = j->get<std::string>();
+        problem.insert(problem.begin(), '\'');
+        problem.append("' is not one of ").append(list);
+        Fail(key, problem);
+    } else {
+        Fail(key, std::string("expected one of ") + list + ", found " + TypeName(*j));
+    }
+    return fallback.value_or(0);
+}
+
+ContentNode ContentNode::Object(std::string_view key, bool optional) const {
+    const nlohmann::json* j = Find(key);
+    std::string childPath = FieldPath(key);
+    if (!j || !j->is_object()) {
+        if (j) Fail(key, std::string("expected an object, found ") + TypeName(*j));
+        else if (!optional) Fail(key, "missing (expected an object)");
+        return ContentNode(doc_, &EmptyObject(), file_, childPath, errors_);
+    }
+    return ContentNode(doc_, j, file_, childPath, errors_);
+}
+
+std::vector<ContentNode> ContentNode::Array(std::string_view key, bool optional) const {
+    std::vector<ContentNode> out;
+    const nlohmann::json* j = Find(key);
+    if (!j || !j->is_array()) {
+        if (j) Fail(key, std::string("expected an array, found ") + TypeName(*j));
+        else if (!optional) Fail(key, "missing (expected an array)");
+        return out;
+    }
+    std::string base = FieldPath(key);
+    for (size_t i = 0; i < j->size(); ++i) {
+        out.push_back(ContentNode(doc_, &(*j)[i], file_, base + "[" + std::to_string(i) + "]", errors_));
+    }
+    return out;
+}
+
+void ContentNode::ExpectOnly(std::initializer_list<std::string_view> known) const {
+    if (!value_->is_object()) {
+        Fail("", std::string("expected an object, found ") + TypeName(*value_));
+        return;
+    }
+    for (auto it = value_->begin(); it != value_->end(); ++it) {
+        bool ok = false;
+        for (std::string_view k : known) ok = ok || it.key() == k;
+        if (!ok) Fail(it.key(), "unknown field (misspelt?)");
+    }
+}
+
+}  // namespace orvo
