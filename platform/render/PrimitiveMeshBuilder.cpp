@@ -1,6 +1,7 @@
 #include "platform/render/PrimitiveMeshBuilder.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/math/Mathf.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 class Builder {
   public:
+    Builder(int segmentCount, int ringCount) : segments(segmentCount), rings(ringCount) {}
+
     uint32_t Add(Vector3 position, Vector3 normal) {
         data.vertices.push_back({position, normal.normalized()});
         return static_cast<uint32_t>(data.vertices.size() - 1);
@@ -36,30 +39,26 @@ class Builder {
         uint32_t d = Add(corner + edgeV, normal);
         Quad(a, b, c, d);
     }
-    // A disc facing up or down at height y.
-    void Disc(float y, float radius, bool up) {
+    Vector3 Ring(int i, float radius, float y) const {
+        float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+        return {radius * std::sin(angle), y, radius * std::cos(angle)};
+    }
+    // A disc of radius 0.5 facing up or down at height y.
+    void Disc(float y, bool up) {
         Vector3 n{0.0f, up ? 1.0f : -1.0f, 0.0f};
         uint32_t centre = Add({0.0f, y, 0.0f}, n);
         uint32_t first = static_cast<uint32_t>(data.vertices.size());
-        for (int i = 0; i < PrimitiveMeshBuilder::kRoundSegments; ++i) Add(Ring(i, radius, y), n);
-        for (int i = 0; i < PrimitiveMeshBuilder::kRoundSegments; ++i) {
-            Triangle(centre, first + i, first + (i + 1) % PrimitiveMeshBuilder::kRoundSegments);
-        }
+        for (int i = 0; i < segments; ++i) Add(Ring(i, 0.5f, y), n);
+        for (int i = 0; i < segments; ++i) Triangle(centre, first + i, first + (i + 1) % segments);
     }
-    static Vector3 Ring(int i, float radius, float y) {
-        float angle =
-            2.0f * Mathf::PI * static_cast<float>(i) / PrimitiveMeshBuilder::kRoundSegments;
-        return {radius * std::sin(angle), y, radius * std::cos(angle)};
-    }
-    // Rings of a sphere of `radius` from latitude `fromRing` to `toRing` (0 top pole, rings
-    // bottom pole), moved up by `offset` (the two halves of a capsule).
-    void SphereBand(float radius, int fromRing, int toRing, int rings, float offset) {
-        constexpr int segments = PrimitiveMeshBuilder::kRoundSegments;
+    // Rings of a sphere of radius 0.5 from latitude `fromRing` to `toRing` (0 the top pole,
+    // `rings` the bottom one), moved up by `offset` (the two ends of a capsule).
+    void SphereBand(int fromRing, int toRing, float offset) {
         uint32_t first = static_cast<uint32_t>(data.vertices.size());
         for (int r = fromRing; r <= toRing; ++r) {
             float polar = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
-            float y = radius * std::cos(polar);
-            float ringRadius = radius * std::sin(polar);
+            float y = 0.5f * std::cos(polar);
+            float ringRadius = 0.5f * std::sin(polar);
             for (int s = 0; s <= segments; ++s) {
                 Vector3 p = Ring(s % segments, ringRadius, y);
                 Vector3 normal = r == 0 ? Vector3::up() : (r == rings ? Vector3::down() : p);
@@ -74,76 +73,55 @@ class Builder {
             }
         }
     }
+    // The side of a cylinder of radius 0.5 from y = bottom to y = top.
+    void Tube(float bottom, float top) {
+        uint32_t first = static_cast<uint32_t>(data.vertices.size());
+        for (int s = 0; s <= segments; ++s) {
+            Vector3 p = Ring(s % segments, 0.5f, 0.0f);
+            Add({p.x, top, p.z}, p);
+            Add({p.x, bottom, p.z}, p);
+        }
+        for (int s = 0; s < segments; ++s) {
+            uint32_t upper = first + s * 2;
+            Quad(upper, upper + 2, upper + 3, upper + 1);
+        }
+    }
+
+    const int segments;
+    const int rings;
     MeshData data;
 };
 
-MeshData Cube() {
-    Builder b;
+void Cube(Builder& b) {
     const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
     for (int axis = 0; axis < 3; ++axis) {
         Vector3 n = axes[axis];
         Vector3 u = axes[(axis + 1) % 3];
         Vector3 v = axes[(axis + 2) % 3];
         for (float side : {0.5f, -0.5f}) {
-            Vector3 normal = n * (side > 0.0f ? 1.0f : -1.0f);
-            b.FlatQuad(n * side - u * 0.5f - v * 0.5f, u, v, normal);
+            b.FlatQuad(n * side - u * 0.5f - v * 0.5f, u, v, n * (side > 0.0f ? 1.0f : -1.0f));
         }
     }
-    return std::move(b.data);
 }
 
-MeshData Sphere() {
-    Builder b;
-    b.SphereBand(0.5f, 0, PrimitiveMeshBuilder::kSphereRings, PrimitiveMeshBuilder::kSphereRings,
-                 0.0f);
-    return std::move(b.data);
+void Capsule(Builder& b) {
+    // Two hemispheres half a unit above and below the centre, joined by a tube.
+    b.SphereBand(0, b.rings / 2, 0.5f);
+    b.SphereBand(b.rings / 2, b.rings, -0.5f);
+    b.Tube(-0.5f, 0.5f);
 }
 
-MeshData Capsule() {
-    Builder b;
-    // Two hemispheres half a unit above and below the centre, joined by the band at the equator.
-    constexpr int rings = PrimitiveMeshBuilder::kSphereRings;
-    b.SphereBand(0.5f, 0, rings / 2, rings, 0.5f);
-    b.SphereBand(0.5f, rings / 2, rings, rings, -0.5f);
-    constexpr int segments = PrimitiveMeshBuilder::kRoundSegments;
-    uint32_t first = static_cast<uint32_t>(b.data.vertices.size());
-    for (int s = 0; s <= segments; ++s) {
-        Vector3 p = Builder::Ring(s % segments, 0.5f, 0.0f);
-        b.Add({p.x, 0.5f, p.z}, p);
-        b.Add({p.x, -0.5f, p.z}, p);
-    }
-    for (int s = 0; s < segments; ++s) {
-        uint32_t top = first + s * 2;
-        b.Quad(top, top + 2, top + 3, top + 1);
-    }
-    return std::move(b.data);
+void Cylinder(Builder& b) {
+    b.Tube(-1.0f, 1.0f);
+    b.Disc(1.0f, true);
+    b.Disc(-1.0f, false);
 }
 
-MeshData Cylinder() {
-    Builder b;
-    constexpr int segments = PrimitiveMeshBuilder::kRoundSegments;
-    uint32_t first = static_cast<uint32_t>(b.data.vertices.size());
-    for (int s = 0; s <= segments; ++s) {
-        Vector3 p = Builder::Ring(s % segments, 0.5f, 0.0f);
-        b.Add({p.x, 1.0f, p.z}, p);
-        b.Add({p.x, -1.0f, p.z}, p);
-    }
-    for (int s = 0; s < segments; ++s) {
-        uint32_t top = first + s * 2;
-        b.Quad(top, top + 2, top + 3, top + 1);
-    }
-    b.Disc(1.0f, 0.5f, true);
-    b.Disc(-1.0f, 0.5f, false);
-    return std::move(b.data);
-}
-
-MeshData Cone() {
-    Builder b;
-    constexpr int segments = PrimitiveMeshBuilder::kRoundSegments;
+void Cone(Builder& b) {
     // The side's normals lean up by the slope: radius 0.5 over height 1.
-    for (int s = 0; s < segments; ++s) {
-        Vector3 p0 = Builder::Ring(s, 0.5f, -0.5f);
-        Vector3 p1 = Builder::Ring(s + 1, 0.5f, -0.5f);
+    for (int s = 0; s < b.segments; ++s) {
+        Vector3 p0 = b.Ring(s, 0.5f, -0.5f);
+        Vector3 p1 = b.Ring(s + 1, 0.5f, -0.5f);
         Vector3 n0{p0.x, 0.25f, p0.z};
         Vector3 n1{p1.x, 0.25f, p1.z};
         uint32_t a = b.Add(p0, n0);
@@ -151,49 +129,49 @@ MeshData Cone() {
         uint32_t tip = b.Add({0.0f, 0.5f, 0.0f}, n0 + n1);
         b.Triangle(a, tip, c);
     }
-    b.Disc(-0.5f, 0.5f, false);
-    return std::move(b.data);
+    b.Disc(-0.5f, false);
 }
 
-MeshData Plane() {
-    Builder b;
-    // A grid, so that per-vertex fog and lighting stay smooth across the floor.
+void Plane(Builder& b) {
+    // A grid, so that lighting and fog, worked out per pixel from interpolated values, stay
+    // smooth across a large floor.
     constexpr int cells = 10;
     for (int i = 0; i < cells; ++i) {
         for (int k = 0; k < cells; ++k) {
-            b.FlatQuad({-5.0f + i, 0.0f, -5.0f + k}, Vector3::right(), Vector3::forward(),
-                       Vector3::up());
+            b.FlatQuad({-5.0f + static_cast<float>(i), 0.0f, -5.0f + static_cast<float>(k)},
+                       Vector3::right(), Vector3::forward(), Vector3::up());
         }
     }
-    return std::move(b.data);
-}
-
-MeshData Quad() {
-    Builder b;
-    b.FlatQuad({-0.5f, -0.5f, 0.0f}, Vector3::right(), Vector3::up(), Vector3::back());
-    return std::move(b.data);
 }
 
 }  // namespace
 
-MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh mesh) {
+MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh mesh, int segments, int rings) {
+    Builder b(segments < 3 ? 3 : segments, rings < 2 ? 2 : rings + rings % 2);
     switch (mesh) {
         case PrimitiveMesh::Cube:
-            return Cube();
+            Cube(b);
+            break;
         case PrimitiveMesh::Sphere:
-            return Sphere();
+            b.SphereBand(0, b.rings, 0.0f);
+            break;
         case PrimitiveMesh::Capsule:
-            return Capsule();
+            Capsule(b);
+            break;
         case PrimitiveMesh::Cylinder:
-            return Cylinder();
+            Cylinder(b);
+            break;
         case PrimitiveMesh::Cone:
-            return Cone();
+            Cone(b);
+            break;
         case PrimitiveMesh::Plane:
-            return Plane();
+            Plane(b);
+            break;
         case PrimitiveMesh::Quad:
-            return Quad();
+            b.FlatQuad({-0.5f, -0.5f, 0.0f}, Vector3::right(), Vector3::up(), Vector3::back());
+            break;
     }
-    return {};
+    return std::move(b.data);
 }
 
 }  // namespace orvo

@@ -15,10 +15,16 @@ namespace orvo {
 //   Quad      1 x 1 in x and y, facing the viewer on its -z side
 class PrimitiveMeshBuilder {
   public:
-    static constexpr int kRoundSegments = 24;
-    static constexpr int kSphereRings = 16;
+    static constexpr int kRoundSegments = 16;
+    static constexpr int kSphereRings = 10;
+    // The coarse version for objects that cover few pixels.
+    static constexpr int kCoarseRoundSegments = 8;
+    static constexpr int kCoarseSphereRings = 6;
 
-    static MeshData Build(PrimitiveMesh mesh);
+    // `segments` around round shapes and `rings` from pole to pole of spheres and capsule ends
+    // (made even).
+    static MeshData Build(PrimitiveMesh mesh, int segments = kRoundSegments,
+                          int rings = kSphereRings);
 };
 
 }  // namespace orvo

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include "platform/backends/desktop/ImGuiColor.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cstring>
@@ -9,13 +11,6 @@
 namespace orvo {
 
 namespace {
-
-ImU32 Pack(const Color& c, float opacity) {
-    auto channel = [](float v) {
-        return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    return IM_COL32(channel(c.r), channel(c.g), channel(c.b), channel(c.a * opacity));
-}
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -75,7 +70,7 @@ void LabelDrawer::DrawRuns(ImDrawList& list, ImFont& font, float pixelSize, floa
         size_t b = std::min(run.end, line.end);
         if (a >= b) continue;
         ImU32 color = shadow ? IM_COL32(0, 0, 0, static_cast<int>(200 * opacity * run.color.a))
-                             : Pack(run.color, opacity);
+                             : ToImGuiColor(run.color, opacity);
         if (shadow) {
             const float d = std::max(1.0f, pixelSize * 0.06f);
             const ImVec2 offsets[4] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}};

@@ -71,6 +71,10 @@ void main() {
 )";
 
 constexpr GLuint kInstanceAttribute = 2;
+
+// Radius of each primitive's bounding sphere at scale 1, in the order of PrimitiveMesh.
+constexpr float kBoundingRadius[SceneRenderer::kMeshKinds] = {0.87f, 0.5f,  1.0f, 1.12f,
+                                                              0.71f, 7.08f, 0.71f};
 constexpr float kSquashSeconds = 0.25f;
 constexpr int kAnimatorRecheckFrames = 30;
 
@@ -141,9 +145,14 @@ std::string SceneRenderer::Initialise() {
     std::string error = program_.Build(kVertexShader, kFragmentShader);
     if (!error.empty()) return error;
     glGenBuffers(1, &instanceBuffer_);
-    for (int kind = 0; kind < kMeshKinds; ++kind) {
-        MeshData data = PrimitiveMeshBuilder::Build(static_cast<PrimitiveMesh>(kind));
-        GpuMesh& m = meshes_[kind];
+    for (int slot = 0; slot < kMeshSlots; ++slot) {
+        auto kind = static_cast<PrimitiveMesh>(slot / kDetailLevels);
+        bool coarse = slot % kDetailLevels == 1;
+        MeshData data =
+            coarse ? PrimitiveMeshBuilder::Build(kind, PrimitiveMeshBuilder::kCoarseRoundSegments,
+                                                 PrimitiveMeshBuilder::kCoarseSphereRings)
+                   : PrimitiveMeshBuilder::Build(kind);
+        GpuMesh& m = meshes_[slot];
         glGenVertexArrays(1, &m.vao);
         glBindVertexArray(m.vao);
         glGenBuffers(1, &m.vertices);
@@ -167,7 +176,7 @@ std::string SceneRenderer::Initialise() {
             glEnableVertexAttribArray(a);
             glVertexAttribDivisor(a, 1);
         }
-        opaque_[kind].reserve(1024);
+        opaque_[slot].reserve(1024);
     }
     glBindVertexArray(0);
     transparent_.reserve(512);
@@ -225,7 +234,8 @@ bool SceneRenderer::MakeInstance(MeshRenderer& r, Instance& out, Vector3& worldP
     return true;
 }
 
-void SceneRenderer::Collect(Vector3 cameraPosition, Vector3 cameraForward) {
+void SceneRenderer::Collect(Vector3 cameraPosition, Vector3 cameraForward, float nearPlane,
+                            float pixelsPerUnit) {
     for (auto& bucket : opaque_) bucket.clear();
     transparent_.clear();
     for (MeshRenderer* r : MeshRenderer::All()) {
@@ -234,16 +244,23 @@ void SceneRenderer::Collect(Vector3 cameraPosition, Vector3 cameraForward) {
         if (!o.activeInHierarchy() || o.isPendingDestroy()) continue;
         float alpha = r->materials.front().color.a;
         if (alpha <= 0.0f) continue;
-        int kind = static_cast<int>(r->mesh);
+        const int kind = static_cast<int>(r->mesh);
         if (kind < 0 || kind >= kMeshKinds) continue;
         Instance instance;
         Vector3 p;
         if (!MakeInstance(*r, instance, p)) continue;
+        float depth = Vector3::Dot(p - cameraPosition, cameraForward);
+        float largest =
+            std::fmax(std::fabs(instance.scale[0]),
+                      std::fmax(std::fabs(instance.scale[1]), std::fabs(instance.scale[2])));
+        float radius = kBoundingRadius[kind] * largest;
+        if (depth + radius < nearPlane) continue;  // wholly behind the camera
+        bool coarse = depth > radius && radius * pixelsPerUnit / depth < kCoarseBelowPixels;
+        int slot = kind * kDetailLevels + (coarse ? 1 : 0);
         if (alpha < 1.0f) {
-            transparent_.push_back(
-                {Vector3::Dot(p - cameraPosition, cameraForward), kind, instance});
+            transparent_.push_back({depth, slot, instance});
         } else {
-            opaque_[kind].push_back(instance);
+            opaque_[slot].push_back(instance);
         }
     }
     std::sort(transparent_.begin(), transparent_.end(),
@@ -322,7 +339,9 @@ void SceneRenderer::Render() {
     Vector3 cameraForward = camera->transform().forward();
     float viewProjection[16];
     ViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height), viewProjection);
-    Collect(cameraPosition, cameraForward);
+    float pixelsPerUnit =
+        0.5f * static_cast<float>(height) / std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
+    Collect(cameraPosition, cameraForward, camera->nearClipPlane, pixelsPerUnit);
     Upload();
     SetUniforms(viewProjection, cameraPosition);
 
@@ -333,9 +352,9 @@ void SceneRenderer::Render() {
     glFrontFace(GL_CW);  // see the class comment: the z flip mirrors the winding
     glDisable(GL_BLEND);
     size_t first = 0;
-    for (int kind = 0; kind < kMeshKinds; ++kind) {
-        DrawRange(kind, first, opaque_[kind].size());
-        first += opaque_[kind].size();
+    for (int slot = 0; slot < kMeshSlots; ++slot) {
+        DrawRange(slot, first, opaque_[slot].size());
+        first += opaque_[slot].size();
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -24,6 +24,11 @@ class MeshRenderer;
 class SceneRenderer : public EngineSystem {
   public:
     static constexpr int kMeshKinds = 7;
+    // Round meshes come in a fine and a coarse version; the coarse one draws objects whose
+    // projected radius is below kCoarseBelowPixels, which keeps crowds cheap to transform.
+    static constexpr int kDetailLevels = 2;
+    static constexpr int kMeshSlots = kMeshKinds * kDetailLevels;
+    static constexpr float kCoarseBelowPixels = 18.0f;
     static constexpr int kRenderOrder = 1000;
 
     SceneRenderer() = default;
@@ -49,7 +54,7 @@ class SceneRenderer : public EngineSystem {
     };
     struct Transparent {
         float depth;
-        int mesh;
+        int mesh;  // slot: kind * kDetailLevels + detail
         Instance instance;
     };
     struct GpuMesh {
@@ -59,18 +64,20 @@ class SceneRenderer : public EngineSystem {
         GLsizei indexCount = 0;
     };
 
-    void Collect(Vector3 cameraPosition, Vector3 cameraForward);
+    // `pixelsPerUnit`: on-screen pixels of one world unit at distance 1 from the camera.
+    void Collect(Vector3 cameraPosition, Vector3 cameraForward, float nearPlane,
+                 float pixelsPerUnit);
     bool MakeInstance(MeshRenderer& r, Instance& out, Vector3& worldPosition);
     void ApplyMotion(MeshRenderer& r, Vector3& position, Vector3& scale);
     void Upload();
     void DrawRange(int mesh, size_t first, size_t count);
     void SetUniforms(const float* viewProjection, Vector3 cameraPosition);
 
-    std::array<GpuMesh, kMeshKinds> meshes_{};
+    std::array<GpuMesh, kMeshSlots> meshes_{};
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GlProgram program_;
-    std::array<std::vector<Instance>, kMeshKinds> opaque_;
+    std::array<std::vector<Instance>, kMeshSlots> opaque_;
     std::vector<Transparent> transparent_;
     std::vector<Instance> upload_;
     int drawCalls_ = 0;

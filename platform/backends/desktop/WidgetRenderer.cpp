@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/backends/desktop/GlApi.h"
+#include "platform/backends/desktop/ImGuiColor.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -28,13 +29,6 @@ constexpr ImWchar kTextGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
 constexpr ImWchar kIconGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0,
                                    0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
 constexpr float kFontSizes[] = {18.0f, 36.0f, 64.0f};
-
-ImU32 Pack(const Color& c) {
-    auto channel = [](float v) {
-        return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
-    return IM_COL32(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
-}
 
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -153,7 +147,7 @@ void WidgetRenderer::DrawNode(ImDrawList& list, const UILayout::Node& node) {
         float grow = 3.0f + 2.0f * pulse_;
         list.AddRect(ImVec2(box.left - grow, box.top - grow),
                      ImVec2(box.left + box.width + grow, box.top + box.height + grow),
-                     Pack({1.0f, 0.85f, 0.35f, 0.75f + 0.25f * pulse_}), 6.0f, 0, 3.0f);
+                     ToImGuiColor({1.0f, 0.85f, 0.35f, 0.75f + 0.25f * pulse_}), 6.0f, 0, 3.0f);
     }
     list.PopClipRect();
 }
@@ -169,12 +163,12 @@ void WidgetRenderer::DrawImage(ImDrawList& list, const GameObject& o, const Labe
     ImVec2 a(box.left, box.top);
     ImVec2 b(box.left + box.width, box.top + box.height);
     if (!sprite || sprite->shape == SpriteShape::Solid) {
-        list.AddRectFilled(a, b, Pack(color));
+        list.AddRectFilled(a, b, ToImGuiColor(color));
     } else if (sprite->shape == SpriteShape::Rounded) {
-        list.AddRectFilled(a, b, Pack(color), std::min(box.width, box.height) * 0.25f);
+        list.AddRectFilled(a, b, ToImGuiColor(color), std::min(box.width, box.height) * 0.25f);
     } else {
         labels_.DrawCentred(list, sprite->glyph.c_str(), box,
-                            std::min(box.width, box.height) * 0.8f, Pack(color));
+                            std::min(box.width, box.height) * 0.8f, ToImGuiColor(color));
     }
 }
 
@@ -188,11 +182,11 @@ void WidgetRenderer::DrawSlider(ImDrawList& list, const GameObject& o,
     float radius = box.height * 0.5f;
     float fillEnd = box.left + box.width * slider->value();
     list.AddRectFilled(ImVec2(box.left, top), ImVec2(box.left + box.width, top + trackHeight),
-                       Pack(slider->backgroundColor), trackHeight * 0.5f);
+                       ToImGuiColor(slider->backgroundColor), trackHeight * 0.5f);
     list.AddRectFilled(ImVec2(box.left, top), ImVec2(fillEnd, top + trackHeight),
-                       Pack(Multiply(slider->fillColor, tint)), trackHeight * 0.5f);
+                       ToImGuiColor(Multiply(slider->fillColor, tint)), trackHeight * 0.5f);
     ImVec2 centre(fillEnd, box.top + box.height * 0.5f);
-    list.AddCircleFilled(centre, radius, Pack(Multiply(slider->handleColor, tint)), 24);
+    list.AddCircleFilled(centre, radius, ToImGuiColor(Multiply(slider->handleColor, tint)), 24);
 }
 
 void WidgetRenderer::DrawScrollbar(ImDrawList& list, const GameObject& o,
@@ -201,12 +195,12 @@ void WidgetRenderer::DrawScrollbar(ImDrawList& list, const GameObject& o,
     if (!bar) return;
     float rounding = box.width * 0.5f;
     list.AddRectFilled(ImVec2(box.left, box.top),
-                       ImVec2(box.left + box.width, box.top + box.height), Pack(bar->trackColor),
-                       rounding);
+                       ImVec2(box.left + box.width, box.top + box.height),
+                       ToImGuiColor(bar->trackColor), rounding);
     float handle = std::clamp(bar->handleSize, 0.05f, 1.0f) * box.height;
     float top = box.top + std::clamp(bar->value, 0.0f, 1.0f) * (box.height - handle);
     list.AddRectFilled(ImVec2(box.left, top), ImVec2(box.left + box.width, top + handle),
-                       Pack(Multiply(bar->handleColor, StateTint(*bar))), rounding);
+                       ToImGuiColor(Multiply(bar->handleColor, StateTint(*bar))), rounding);
 }
 
 }  // namespace orvo
