@@ -68,6 +68,7 @@ void BM_DesktopFrame(benchmark::State& state) {
     std::string error;
     DesktopOptions options;
     options.audio = false;
+    options.allowOffscreen = true;
     std::unique_ptr<DesktopBackend> backend = DesktopBackend::Create(options, error);
     if (!backend) {
         state.SkipWithError(("no window: " + error).c_str());

@@ -10,6 +10,7 @@ void DesktopTest::SetUpTestSuite() {
     options.height = kHeight;
     options.title = "Orvo tests";
     options.audio = false;
+    options.allowOffscreen = true;
     s_backend = DesktopBackend::Create(options, s_error);
 }
 

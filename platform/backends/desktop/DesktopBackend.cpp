@@ -4,6 +4,8 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/backends/desktop/GlApi.h"
 #include "platform/backends/desktop/SceneRenderer.h"
@@ -25,11 +27,33 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& opt
     return backend;
 }
 
+namespace {
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// SDL falls back to drivers that show nothing when there is no display.
+bool ShowsNothing(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
 std::string DesktopBackend::Open(const DesktopOptions& options) {
+    const bool driverChosen = IsSet("SDL_VIDEODRIVER");
+    if (!options.allowOffscreen && !driverChosen && !IsSet("DISPLAY") &&
+        !IsSet("WAYLAND_DISPLAY")) {
+        return "no display found";
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         return SDL_GetError();
     }
     sdlStarted_ = true;
+    if (!options.allowOffscreen && !driverChosen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        return "no display found";
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

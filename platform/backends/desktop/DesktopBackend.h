@@ -24,6 +24,9 @@ struct DesktopOptions {
     const char* title = "Orvo";
     // Tests and benchmarks run without a sound device.
     bool audio = true;
+    // Without a display SDL can still draw into an invisible off-screen surface. A player must
+    // not get an invisible game, so only tests and benchmarks accept that.
+    bool allowOffscreen = false;
 };
 
 // The desktop: an SDL2 window with an OpenGL 3.3 core context, the scene and widget renderers as
