@@ -130,6 +130,10 @@ void BuildCanvas(Animator& hero) {
     bar.AddComponent<Image>(Color{0.85f, 0.2f, 0.25f, 1.0f});
     bar.transform().SetLocalScale({0.72f, 1.0f, 1.0f});  // grows from its left edge
 
+    static const Sprite heart{"Heart", SpriteShape::Glyph, "\u2665", Color::white()};
+    Widget(canvas, "Health icon", {56, 56}, {0, 0}, {0, 0.5f}, {580, 70})
+        .AddComponent<Image>(Color{0.95f, 0.3f, 0.35f, 1.0f}, &heart);
+
     static const Sprite rounded{"Rounded", SpriteShape::Rounded, "", Color::white()};
     GameObject& panel = Widget(canvas, "Panel", {560, 400}, {1, 0}, {1, 0}, {-48, 48});
     panel.AddComponent<Image>(Color{0.1f, 0.11f, 0.15f, 0.88f}, &rounded);

@@ -72,6 +72,34 @@ TEST_F(SceneRendererTest, TheWorldsHandednessReachesTheScreen) {
     EXPECT_LT(Centre().b, 30);
 }
 
+// The mouse aim casts a ray through a screen point; it must pass through what is drawn there.
+TEST_F(SceneRendererTest, TheRayThroughADrawnObjectsPixelsHitsTheObject) {
+    camera->transform().SetPosition({0.0f, 8.0f, 6.0f});
+    camera->transform().SetEulerAngles({50.0f, 180.0f, 0.0f});  // the game's kind of camera
+    Vector3 target{2.0f, 0.5f, -1.0f};
+    Put(PrimitiveMesh::Sphere, Color::red(), target);
+    DrawFrame();
+    double sx = 0.0, sy = 0.0;
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            Pixel p = At(x, y);
+            if (p.r > 60 && p.g < 40 && p.b < 40) {
+                sx += x + 0.5;
+                sy += y + 0.5;
+                ++n;
+            }
+        }
+    }
+    ASSERT_GT(n, 50);
+    Ray ray = camera->ScreenPointToRay({static_cast<float>(sx / n), static_cast<float>(sy / n)});
+    Vector3 toTarget = target - ray.origin;
+    Vector3 closest = ray.origin + ray.direction * Vector3::Dot(toTarget, ray.direction);
+    EXPECT_LT(Vector3::Distance(closest, target), 0.1f);
+    // With a yaw of 180 degrees the world's +x is on the left of the screen.
+    EXPECT_LT(sx / n, kWidth / 2.0);
+}
+
 TEST_F(SceneRendererTest, AQuadShowsOnlyItsFrontFace) {
     MeshRenderer& quad = Put(PrimitiveMesh::Quad, Color::white(), {0, 0, 3});
     DrawFrame();
