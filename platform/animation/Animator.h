@@ -12,7 +12,7 @@ namespace orvo {
 // for simple procedural motion (bob while moving, squash on an attack trigger); tests read them
 // back. A parameter is created the first time it is written.
 class Animator : public Component {
-public:
+  public:
     void SetFloat(std::string_view name, float value) { Param(name).f = value; }
     void SetInteger(std::string_view name, int value) { Param(name).i = value; }
     void SetTrigger(std::string_view name) {
@@ -20,6 +20,7 @@ public:
         p.triggered = true;
         ++p.triggerCount;
         p.lastTriggerFrame = CurrentFrame();
+        p.lastTriggerTime = CurrentTime();
     }
     void ResetTrigger(std::string_view name) { Param(name).triggered = false; }
 
@@ -42,8 +43,11 @@ public:
     // Frames since the named trigger was last fired, or a large number if it never was
     // (drives the renderer's squash).
     long long FramesSinceTrigger(std::string_view name) const;
+    // Seconds of scaled time since the named trigger was last fired, or a large number if it
+    // never was. A paused game holds the squash where it is.
+    double SecondsSinceTrigger(std::string_view name) const;
 
-private:
+  private:
     struct Parameter {
         std::string name;
         float f = 0.0f;
@@ -51,6 +55,7 @@ private:
         bool triggered = false;
         int triggerCount = 0;
         long long lastTriggerFrame = -1;
+        double lastTriggerTime = -1.0e9;
     };
     Parameter& Param(std::string_view name) {
         for (Parameter& p : params_) {
@@ -66,6 +71,7 @@ private:
         return nullptr;
     }
     static long long CurrentFrame();
+    static double CurrentTime();
     std::vector<Parameter> params_;
 };
 

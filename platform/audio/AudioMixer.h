@@ -9,7 +9,7 @@ enum class MixerGroup { Master = 0, Music = 1, SFX = 2 };
 // The mixer: three groups whose exposed volume parameters "MasterVol", "MusicVol" and "SFXVol"
 // are in decibels. -80 dB and below is silence; 0 dB is full level.
 class AudioMixer {
-public:
+  public:
     static constexpr float kSilenceDb = -80.0f;
 
     // False for an unknown parameter name (nothing changes).
@@ -20,7 +20,7 @@ public:
     static float GroupGain(MixerGroup group);
     static void Reset();
 
-private:
+  private:
     static int IndexOf(std::string_view parameter);
     static inline float levels_[3] = {0.0f, 0.0f, 0.0f};
 };

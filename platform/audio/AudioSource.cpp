@@ -18,19 +18,36 @@ std::vector<AudioSource*>& Registry() {
 }
 }  // namespace
 
-AudioSource::AudioSource() { Registry().push_back(this); }
+AudioSource::AudioSource() : id_(s_nextId++) {
+    Registry().push_back(this);
+}
 
-AudioSource::~AudioSource() { std::erase(Registry(), this); }
+AudioSource::~AudioSource() {
+    if (s_output && playing_) s_output->OnStop(*this);
+    std::erase(Registry(), this);
+}
 
-const std::vector<AudioSource*>& AudioSource::All() { return Registry(); }
+const std::vector<AudioSource*>& AudioSource::All() {
+    return Registry();
+}
 
 void AudioSource::Play() {
     playing_ = clip != nullptr;
     startedAt_ = Time::unscaledTime();
     ++playCount_;
+    if (s_output) {
+        if (playing_) {
+            s_output->OnPlay(*this);
+        } else {
+            s_output->OnStop(*this);
+        }
+    }
 }
 
-void AudioSource::Stop() { playing_ = false; }
+void AudioSource::Stop() {
+    if (s_output && playing_) s_output->OnStop(*this);
+    playing_ = false;
+}
 
 float AudioSource::time() const {
     if (!playing_ || !clip) return 0.0f;

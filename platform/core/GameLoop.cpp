@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace orvo {
 
@@ -20,6 +21,8 @@ int64_t RunGameLoop(Backend& backend, int64_t maxFrames) {
         ++frames;
     }
     engine.Shutdown();
+    // Application end moments may have changed settings; they reach the disk now.
+    PlayerPrefs::Flush();
     return frames;
 }
 

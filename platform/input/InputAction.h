@@ -9,7 +9,7 @@ namespace orvo {
 // One named action: a 2D value (sticks, movement keys) or a button with held, pressed-this-frame
 // and performed-this-frame state. Backends and test scripts write it; the game reads it.
 class InputAction {
-public:
+  public:
     explicit InputAction(std::string actionName) : name_(std::move(actionName)) {}
 
     const std::string& name() const { return name_; }
@@ -33,7 +33,7 @@ public:
         EndFrame();
     }
 
-private:
+  private:
     std::string name_;
     Vector2 value_{};
     bool held_ = false;

@@ -5,8 +5,9 @@
 namespace orvo {
 
 InputSystem::InputSystem()
-    : actions_{InputAction("Move"), InputAction("Aim"), InputAction("Attack"), InputAction("Pause"),
-               InputAction("MenuBack"), InputAction("Navigate"), InputAction("Submit")} {}
+    : actions_{InputAction("Move"),   InputAction("Aim"),      InputAction("Attack"),
+               InputAction("Pause"),  InputAction("MenuBack"), InputAction("Navigate"),
+               InputAction("Submit"), InputAction("Click")} {}
 
 InputSystem& InputSystem::Get() {
     static InputSystem* system = [] {
@@ -32,10 +33,12 @@ void InputSystem::OnEngineReset() {
     ClearAll();
     scheme_ = kKeyboardMouseScheme;
     pointer_ = {};
+    scroll_ = {};
 }
 
 void InputSystem::EndFrame() {
     for (InputAction& a : actions_) a.EndFrame();
+    scroll_ = {};
 }
 
 }  // namespace orvo

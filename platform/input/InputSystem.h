@@ -15,7 +15,7 @@ namespace orvo {
 // backend from keyboard, mouse and game controllers, or by test scripts on the headless backend.
 // Per-frame flags are cleared at the end of every frame.
 class InputSystem : public EngineSystem {
-public:
+  public:
     static constexpr std::string_view kGamepadScheme = "Gamepad";
     static constexpr std::string_view kKeyboardMouseScheme = "Keyboard&Mouse";
 
@@ -30,6 +30,8 @@ public:
     InputAction& MenuBack() { return actions_[4]; }
     InputAction& Navigate() { return actions_[5]; }
     InputAction& Submit() { return actions_[6]; }
+    // The pointer's primary button (left mouse button): clicks and drags on widgets.
+    InputAction& Click() { return actions_[7]; }
 
     const std::string& currentControlScheme() const { return scheme_; }
     bool isGamepad() const { return scheme_ == kGamepadScheme; }
@@ -38,6 +40,9 @@ public:
     // Pointer position in screen pixels, origin at the bottom-left corner.
     Vector2 pointerPosition() const { return pointer_; }
     void SetPointerPosition(Vector2 p) { pointer_ = p; }
+    // Mouse wheel movement in this frame (y > 0: away from the user); cleared every frame.
+    Vector2 scrollDelta() const { return scroll_; }
+    void AddScroll(Vector2 delta) { scroll_ += delta; }
 
     // Releases everything (window focus lost, test reset).
     void ClearAll();
@@ -46,11 +51,12 @@ public:
     // Clears the performed-this-frame flags after the frame has been drawn.
     void EndFrame() override;
 
-private:
+  private:
     InputSystem();
-    std::array<InputAction, 7> actions_;
+    std::array<InputAction, 8> actions_;
     std::string scheme_{kKeyboardMouseScheme};
     Vector2 pointer_{};
+    Vector2 scroll_{};
 };
 
 }  // namespace orvo

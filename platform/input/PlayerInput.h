@@ -10,9 +10,13 @@ namespace orvo {
 
 // The player-input component: the game's view on the input actions and the control scheme.
 class PlayerInput : public Component {
-public:
-    InputAction* FindAction(std::string_view name) const { return InputSystem::Get().FindAction(name); }
-    const std::string& currentControlScheme() const { return InputSystem::Get().currentControlScheme(); }
+  public:
+    InputAction* FindAction(std::string_view name) const {
+        return InputSystem::Get().FindAction(name);
+    }
+    const std::string& currentControlScheme() const {
+        return InputSystem::Get().currentControlScheme();
+    }
 };
 
 }  // namespace orvo

@@ -34,7 +34,8 @@ Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
     Vector3 local{ndcX * tanHalf * aspect(), ndcY * tanHalf, 1.0f};
     Quaternion rot = transform().rotation();
     Vector3 dir = (rot * local).normalized();
-    Vector3 origin = transform().position() + dir * (nearClipPlane / Vector3::Dot(dir, rot * Vector3::forward()));
+    Vector3 origin = transform().position() +
+                     dir * (nearClipPlane / Vector3::Dot(dir, rot * Vector3::forward()));
     return Ray(origin, dir);
 }
 

@@ -11,7 +11,7 @@ namespace orvo {
 // A perspective camera looking along its object's forward (+z). Screen coordinates are pixels
 // of the current Screen size with the origin at the bottom-left corner.
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;

@@ -7,7 +7,7 @@ namespace orvo {
 
 // The directional light: shines along its object's forward.
 class Light : public Component {
-public:
+  public:
     Color color{1.0f, 0.96f, 0.9f, 1.0f};
     float intensity = 1.0f;
 };

@@ -8,7 +8,7 @@ namespace orvo {
 // A button: a click (mouse, or submit while selected) runs onClick when it is interactable and
 // active.
 class Button : public Selectable {
-public:
+  public:
     UIEvent onClick;
 
     // Presses the button as a click would; false when it is not interactable or not active.

@@ -18,6 +18,10 @@ void Slider::SetValueWithoutNotify(float v) {
     if (!std::isnan(v)) value_ = Mathf::Clamp01(v);
 }
 
+void Slider::OnPointerDrag(Vector2 point) {
+    if (interactable) SetValue(point.x);
+}
+
 bool Slider::OnMove(float horizontal) {
     if (!interactable || horizontal == 0.0f) return false;
     SetValue(value_ + (horizontal > 0.0f ? kKeyboardStep : -kKeyboardStep));

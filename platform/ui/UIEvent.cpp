@@ -19,7 +19,8 @@ void UIEvent::Invoke(const OperationArg& value) const {
         if (!target) continue;
         const OperationArg& arg =
             std::holds_alternative<std::monostate>(b.fixedArg) ? value : b.fixedArg;
-        Engine::Get().SafeCall(*target, "UI event", [&] { target->CallOperation(b.operation, arg); });
+        Engine::Get().SafeCall(*target, "UI event",
+                               [&] { target->CallOperation(b.operation, arg); });
     }
     for (const auto& l : listeners_) l(value);
 }

@@ -14,14 +14,14 @@ class Component;
 // What a widget does when used: authored bindings to named operations of components (with an
 // optional fixed argument) and code listeners. Bindings whose component is gone are skipped.
 class UIEvent {
-public:
+  public:
     void AddBinding(Component& target, std::string operation, OperationArg fixedArg = {});
     void AddListener(std::function<void(const OperationArg&)> listener);
     // Runs every binding and listener; `value` reaches those without a fixed argument.
     void Invoke(const OperationArg& value = {}) const;
     size_t size() const { return bindings_.size() + listeners_.size(); }
 
-private:
+  private:
     struct Binding {
         Ref<Component> target;
         std::string operation;

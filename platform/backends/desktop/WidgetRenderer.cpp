@@ -1,0 +1,206 @@
+#include "platform/backends/desktop/WidgetRenderer.h"
+
+#include <backends/imgui_impl_opengl3.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/backends/desktop/GlApi.h"
+#include "platform/backends/desktop/ImGuiColor.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace orvo {
+
+namespace {
+
+// Latin-1 for texts; punctuation, arrows, shapes and symbols for icon glyphs.
+constexpr ImWchar kTextGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
+constexpr ImWchar kIconGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0,
+                                   0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
+constexpr float kFontSizes[] = {18.0f, 36.0f, 64.0f};
+
+Color Multiply(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The state tint of a selectable widget's face.
+Color StateTint(const Selectable& s) {
+    if (!s.interactable) return s.colors.disabled;
+    if (s.pressed) return s.colors.pressed;
+    if (s.IsSelected()) return s.colors.selected;
+    if (s.hovered) return s.colors.highlighted;
+    return s.colors.normal;
+}
+
+}  // namespace
+
+WidgetRenderer::~WidgetRenderer() {
+    if (!context_) return;
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui::DestroyContext(context_);
+}
+
+std::string WidgetRenderer::Initialise() {
+    IMGUI_CHECKVERSION();
+    context_ = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing of ImGui's own windows is kept
+    io.LogFilename = nullptr;
+    std::vector<ImFont*> fonts;
+    if (std::filesystem::exists(kFontPath)) {
+        for (float size : kFontSizes) {
+            ImFontConfig config;
+            config.OversampleH = 2;
+            config.OversampleV = 1;
+            const ImWchar* ranges = size < 30.0f ? kTextGlyphs : kIconGlyphs;
+            if (ImFont* f = io.Fonts->AddFontFromFileTTF(kFontPath, size, &config, ranges)) {
+                fonts.push_back(f);
+            }
+        }
+    }
+    if (fonts.empty()) {
+        Debug::LogWarning(std::string("widgets: font ") + kFontPath +
+                          " not found; using the built-in font");
+        fonts.push_back(io.Fonts->AddFontDefault());
+    }
+    labels_.SetFonts(std::move(fonts));
+    if (!ImGui_ImplOpenGL3_Init("#version 330")) return "the widget renderer's shaders failed";
+    canvases_.reserve(16);
+    return {};
+}
+
+LabelDrawer::Box WidgetRenderer::ToPixels(const CanvasRect& r) const {
+    return {r.x * scale_, screenHeight_ - (r.y + r.height) * scale_, r.width * scale_,
+            r.height * scale_};
+}
+
+void WidgetRenderer::Render() {
+    if (!context_) return;
+    ImGui::SetCurrentContext(context_);
+    int width = Screen::width();
+    int height = Screen::height();
+    if (width <= 0 || height <= 0) return;
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+    io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1.0e-4f);
+    scale_ = UILayout::CanvasScale();
+    screenHeight_ = static_cast<float>(height);
+    gamepad_ = InputSystem::Get().isGamepad();
+    pulse_ = 0.5f + 0.5f * std::sin(static_cast<float>(Time::unscaledTime()) * 6.0f);
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui::NewFrame();
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    DrawWorldLabels(list);
+    UILayout::Walk(canvases_, [&](const UILayout::Node& node) { DrawNode(list, node); });
+    ImGui::Render();
+    glViewport(0, 0, width, height);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void WidgetRenderer::DrawWorldLabels(ImDrawList& list) {
+    const Camera* camera = nullptr;
+    for (Text* label : Text::All()) {
+        const GameObject& o = label->gameObject();
+        if (!o.activeInHierarchy() || o.isPendingDestroy() || label->text.empty()) continue;
+        if (UILayout::CanvasOf(o)) continue;
+        if (!camera) camera = Camera::main();
+        if (!camera) return;
+        Vector3 screen = camera->WorldToScreenPoint(o.transform().position());
+        if (screen.z <= camera->nearClipPlane) continue;
+        float size = label->fontSize * scale_ * std::fabs(o.transform().lossyScale().x);
+        LabelDrawer::Box box{screen.x, screenHeight_ - screen.y, 0.0f, 0.0f};
+        // Floating labels sit over a busy scene: always outlined.
+        labels_.Draw(list, *label, box, size, 1.0f, true);
+    }
+}
+
+void WidgetRenderer::DrawNode(ImDrawList& list, const UILayout::Node& node) {
+    const GameObject& o = *node.object;
+    if (node.canvas && &o == &node.canvas->gameObject()) return;
+    LabelDrawer::Box clip = ToPixels(node.frame.clip);
+    list.PushClipRect(ImVec2(clip.left, clip.top),
+                      ImVec2(clip.left + clip.width, clip.top + clip.height), true);
+    LabelDrawer::Box box = ToPixels(node.frame.rect);
+    DrawImage(list, o, box);
+    DrawSlider(list, o, box);
+    DrawScrollbar(list, o, box);
+    if (const Text* label = o.GetComponent<Text>()) {
+        labels_.Draw(list, *label, box, label->fontSize * scale_ * std::fabs(node.frame.scale.y),
+                     1.0f, label->outline);
+    }
+    const Selectable* s = o.GetComponent<Selectable>();
+    if (s && gamepad_ && s->IsSelected() && s->interactable) {
+        // The gamepad user's only cue: a pulsing frame around the selection.
+        float grow = 3.0f + 2.0f * pulse_;
+        list.AddRect(ImVec2(box.left - grow, box.top - grow),
+                     ImVec2(box.left + box.width + grow, box.top + box.height + grow),
+                     ToImGuiColor({1.0f, 0.85f, 0.35f, 0.75f + 0.25f * pulse_}), 6.0f, 0, 3.0f);
+    }
+    list.PopClipRect();
+}
+
+void WidgetRenderer::DrawImage(ImDrawList& list, const GameObject& o, const LabelDrawer::Box& box) {
+    const Image* image = o.GetComponent<Image>();
+    if (!image) return;
+    Color color = image->color;
+    if (const Selectable* s = o.GetComponent<Selectable>()) color = Multiply(color, StateTint(*s));
+    const Sprite* sprite = image->sprite;
+    if (sprite) color = Multiply(color, sprite->tint);
+    if (color.a <= 0.0f || box.width <= 0.0f || box.height <= 0.0f) return;
+    ImVec2 a(box.left, box.top);
+    ImVec2 b(box.left + box.width, box.top + box.height);
+    if (!sprite || sprite->shape == SpriteShape::Solid) {
+        list.AddRectFilled(a, b, ToImGuiColor(color));
+    } else if (sprite->shape == SpriteShape::Rounded) {
+        list.AddRectFilled(a, b, ToImGuiColor(color), std::min(box.width, box.height) * 0.25f);
+    } else {
+        labels_.DrawCentred(list, sprite->glyph.c_str(), box,
+                            std::min(box.width, box.height) * 0.8f, ToImGuiColor(color));
+    }
+}
+
+void WidgetRenderer::DrawSlider(ImDrawList& list, const GameObject& o,
+                                const LabelDrawer::Box& box) {
+    const Slider* slider = o.GetComponent<Slider>();
+    if (!slider) return;
+    Color tint = StateTint(*slider);
+    float trackHeight = box.height * 0.35f;
+    float top = box.top + (box.height - trackHeight) * 0.5f;
+    float radius = box.height * 0.5f;
+    float fillEnd = box.left + box.width * slider->value();
+    list.AddRectFilled(ImVec2(box.left, top), ImVec2(box.left + box.width, top + trackHeight),
+                       ToImGuiColor(slider->backgroundColor), trackHeight * 0.5f);
+    list.AddRectFilled(ImVec2(box.left, top), ImVec2(fillEnd, top + trackHeight),
+                       ToImGuiColor(Multiply(slider->fillColor, tint)), trackHeight * 0.5f);
+    ImVec2 centre(fillEnd, box.top + box.height * 0.5f);
+    list.AddCircleFilled(centre, radius, ToImGuiColor(Multiply(slider->handleColor, tint)), 24);
+}
+
+void WidgetRenderer::DrawScrollbar(ImDrawList& list, const GameObject& o,
+                                   const LabelDrawer::Box& box) {
+    const Scrollbar* bar = o.GetComponent<Scrollbar>();
+    if (!bar) return;
+    float rounding = box.width * 0.5f;
+    list.AddRectFilled(ImVec2(box.left, box.top),
+                       ImVec2(box.left + box.width, box.top + box.height),
+                       ToImGuiColor(bar->trackColor), rounding);
+    float handle = std::clamp(bar->handleSize, 0.05f, 1.0f) * box.height;
+    float top = box.top + std::clamp(bar->value, 0.0f, 1.0f) * (box.height - handle);
+    list.AddRectFilled(ImVec2(box.left, top), ImVec2(box.left + box.width, top + handle),
+                       ToImGuiColor(Multiply(bar->handleColor, StateTint(*bar))), rounding);
+}
+
+}  // namespace orvo
