@@ -118,7 +118,9 @@ TEST_F(UpgradeContainerTest, ACooldownAndTriggerSurviveFurtherGains) {
 
 TEST_F(UpgradeContainerTest, OnlyThePlayersGainsRedrawTheDisplay) {
     RecordingUpgradeBar& bar = CreateGameObject("UpgradeBar").AddComponent<RecordingUpgradeBar>();
-    playerData().upgradeBar = Ref<PlayerUpgradeBar>(&bar);
+    EXPECT_EQ(playerData().upgradeBar.get(), &bar) << "the bar registers itself at creation";
+    EXPECT_EQ(bar.redraws, 1) << "and draws what the player owns";
+    bar.redraws = 0;
     RecordingUpgrade upgrade(journal_, "U", Authored::OnKill);
 
     upgrade.Apply(playerEntity());
