@@ -29,6 +29,7 @@ protected:
     ObjectPool& pool() { return *ObjectPool::instance(); }
     PlayerData& playerData() { return *PlayerData::instance(); }
     FileManager& files() { return *FileManager::instance(); }
+    SettingsManager& settingsManager() { return *SettingsManager::instance(); }
     Entity& playerEntity() { return *playerData().PlayerEntity; }
 
     // Registers a template with the library and the pool with `count` copies.
