@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "authoring/ContentErrors.h"
 #include "authoring/GameSetup.h"
 #include "authoring/SampleScene.h"
 #include "platform/backends/desktop/DesktopBackend.h"
@@ -11,10 +12,19 @@ namespace orvo {
 
 namespace {
 
-// Until the game's screens exist the window shows the sample scene. When they do, this becomes
-// GameSetup::Prepare(options.sandbox, options.character), as in the headless run.
-void PrepareFirstScreen(const LaunchOptions& /*options*/) {
-    SampleScene::Load();
+// The sandbox when asked for; otherwise, until the title screen exists, the sample scene.
+bool PrepareFirstScreen(const LaunchOptions& options) {
+    if (!options.sandbox) {
+        SampleScene::Load();
+        return true;
+    }
+    try {
+        GameSetup::Prepare(true, options.character);
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "orvo: cannot start:\n%s\n", e.what());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -28,8 +38,14 @@ int RunDesktop(const LaunchOptions& options) {
                      error.c_str());
         return 1;
     }
-    PrepareFirstScreen(options);
-    RunGameLoop(*backend, options.frames);
+    if (!PrepareFirstScreen(options)) return 1;
+    DesktopBackend* window = backend.get();
+    auto afterFrame = [&options, window](int64_t frame) {
+        if (!options.screenshot.empty() && frame == options.frames && !window->SaveScreenshot(options.screenshot)) {
+            std::fprintf(stderr, "orvo: cannot write the screenshot %s\n", options.screenshot.c_str());
+        }
+    };
+    RunGameLoop(*backend, options.frames, afterFrame);
     return 0;
 }
 

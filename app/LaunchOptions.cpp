@@ -41,6 +41,12 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             uint32_t seed = 0;
             error = value("--seed", seed);
             if (error.empty()) out.seed = seed;
+        } else if (a == "--screenshot") {
+            if (i + 1 >= args.size()) {
+                error = "--screenshot needs a file name";
+            } else {
+                out.screenshot = args[++i];
+            }
         } else if (a == "--character") {
             error = value("--character", out.character);
             if (error.empty() && out.character < 0) error = "--character must not be negative";
@@ -59,6 +65,7 @@ const char* LaunchHelpText() {
            "  --seed S          fix the random generator\n"
            "  --sandbox         open the sandbox screen for trying the player by hand\n"
            "  --character N     character index for the sandbox\n"
+           "  --screenshot F    with --frames: write the last frame to the PNG file F\n"
            "  --version         print the version\n"
            "  --help            print this text\n";
 }

@@ -16,6 +16,8 @@ struct LaunchOptions {
     int64_t frames = 0;  // 0: run until quit
     std::optional<uint32_t> seed;
     int character = 0;
+    // Desktop: a PNG of the last frame (with --frames) is written here.
+    std::string screenshot;
 };
 
 // Parses the arguments after the program name. Returns an error text for a malformed or unknown

@@ -4,6 +4,7 @@
 
 #include "app/DesktopLaunch.h"
 #include "app/LaunchOptions.h"
+#include "authoring/ContentErrors.h"
 #include "authoring/GameSetup.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
@@ -32,7 +33,12 @@ int main(int argc, char** argv) {
 
     if (!options.headless) return RunDesktop(options);
 
-    GameSetup::Prepare(options.sandbox, options.character);
+    try {
+        GameSetup::Prepare(options.sandbox, options.character);
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "orvo: cannot start:\n%s\n", e.what());
+        return 1;
+    }
     HeadlessBackend backend(1.0 / 60.0);
     RunGameLoop(backend, options.frames);
     return 0;

@@ -271,6 +271,10 @@ std::vector<ContentNode> ContentNode::Array(std::string_view key, bool optional)
 }
 
 void ContentNode::ExpectOnly(std::initializer_list<std::string_view> known) const {
+    ExpectOnly(std::vector<std::string_view>(known));
+}
+
+void ContentNode::ExpectOnly(const std::vector<std::string_view>& known) const {
     if (!value_->is_object()) {
         Fail("", std::string("expected an object, found ") + TypeName(*value_));
         return;

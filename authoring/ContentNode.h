@@ -58,6 +58,7 @@ public:
     std::vector<ContentNode> Array(std::string_view key, bool optional = false) const;
     // Every key other than `known` is reported as unknown (catches misspelt field names).
     void ExpectOnly(std::initializer_list<std::string_view> known) const;
+    void ExpectOnly(const std::vector<std::string_view>& known) const;
 
     // Records a problem about this node or one of its fields.
     void Fail(std::string_view key, std::string_view problem) const;

@@ -1,14 +1,48 @@
 #include "authoring/GameSetup.h"
 
+#include "Scripts/Singletons/PlayerData.h"
+#include "authoring/ContentErrors.h"
+#include "authoring/ContentLibrary.h"
+#include "authoring/GameContent.h"
+#include "authoring/SandboxScreen.h"
+#include "authoring/ServiceBuilder.h"
+#include "authoring/WidgetFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/Canvas.h"
 
 namespace orvo {
 
-void GameSetup::Prepare(bool /*sandbox*/, int /*character*/) {
-    // Until the title screen exists, the first screen is an empty placeholder.
-    SceneManager::Register("TitleScreen", [] { CreateGameObject("Placeholder"); });
-    SceneManager::LoadScene("TitleScreen");
+namespace {
+
+// Stands in for the title screen until it is built.
+void BuildTitlePlaceholder() {
+    GameObject& canvas = WidgetFactory::Canvas("Title", 0);
+    WidgetFactory::Label(canvas, "Name", {{1200, 200}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}},
+                         "<color=#5fd3ff>ORVO</color>", 160.0f);
+    WidgetFactory::Label(canvas, "Hint", {{1400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}},
+                         "Start with --sandbox to try the characters.", 36.0f);
+}
+
+}  // namespace
+
+void GameSetup::Prepare(bool sandbox, int character) {
+    Prepare(sandbox, character, GameContent::DefaultFolder());
+}
+
+void GameSetup::Prepare(bool sandbox, int character, const std::string& contentFolder) {
+    GameContent::Load(contentFolder);
+    int count = static_cast<int>(ContentLibrary::Get().characters().size());
+    if (character < 0 || character >= count) {
+        throw ContentError("--character " + std::to_string(character) + ": there are " +
+                           std::to_string(count) + " characters (0 to " + std::to_string(count - 1) + ")");
+    }
+    if (!PlayerData::instance()) ServiceBuilder::Build(GameContent::runPanels());
+    PlayerData::instance()->CurrentCharacter = character;
+
+    SceneManager::Register("TitleScreen", &BuildTitlePlaceholder);
+    SceneManager::Register(SandboxScreen::kName, [] { SandboxScreen::Build(GameContent::sandbox()); });
+    SceneManager::LoadScene(sandbox ? SandboxScreen::kName : "TitleScreen");
 }
 
 }  // namespace orvo

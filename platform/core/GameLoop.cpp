@@ -7,7 +7,8 @@
 
 namespace orvo {
 
-int64_t RunGameLoop(Backend& backend, int64_t maxFrames) {
+int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
+                    const std::function<void(int64_t)>& afterFrame) {
     Engine& engine = Engine::Get();
     int64_t frames = 0;
     while (!Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
@@ -17,8 +18,9 @@ int64_t RunGameLoop(Backend& backend, int64_t maxFrames) {
             break;
         }
         engine.Frame(backend.NextFrameSeconds());
-        backend.Present();
         ++frames;
+        if (afterFrame) afterFrame(frames);
+        backend.Present();
     }
     engine.Shutdown();
     // Application end moments may have changed settings; they reach the disk now.

@@ -27,6 +27,7 @@ InputAction* InputSystem::FindAction(std::string_view name) {
 
 void InputSystem::ClearAll() {
     for (InputAction& a : actions_) a.Clear();
+    toolKeys_.fill(false);
 }
 
 void InputSystem::OnEngineReset() {
@@ -39,6 +40,7 @@ void InputSystem::OnEngineReset() {
 void InputSystem::EndFrame() {
     for (InputAction& a : actions_) a.EndFrame();
     scroll_ = {};
+    toolKeys_.fill(false);
 }
 
 }  // namespace orvo

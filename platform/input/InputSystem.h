@@ -44,6 +44,15 @@ class InputSystem : public EngineSystem {
     Vector2 scrollDelta() const { return scroll_; }
     void AddScroll(Vector2 delta) { scroll_ += delta; }
 
+    // Tool keys (F1 to F4): pressed in this frame. They drive the sandbox's helpers only.
+    static constexpr int kToolKeys = 4;
+    bool WasToolKeyPressed(int index) const {
+        return index >= 0 && index < kToolKeys && toolKeys_[index];
+    }
+    void PressToolKey(int index) {
+        if (index >= 0 && index < kToolKeys) toolKeys_[index] = true;
+    }
+
     // Releases everything (window focus lost, test reset).
     void ClearAll();
 
@@ -57,6 +66,7 @@ class InputSystem : public EngineSystem {
     std::string scheme_{kKeyboardMouseScheme};
     Vector2 pointer_{};
     Vector2 scroll_{};
+    std::array<bool, kToolKeys> toolKeys_{};
 };
 
 }  // namespace orvo

@@ -33,6 +33,14 @@ Key KeyOf(SDL_Scancode code) {
             return Key::Space;
         case SDL_SCANCODE_BACKSPACE:
             return Key::Backspace;
+        case SDL_SCANCODE_F1:
+            return Key::F1;
+        case SDL_SCANCODE_F2:
+            return Key::F2;
+        case SDL_SCANCODE_F3:
+            return Key::F3;
+        case SDL_SCANCODE_F4:
+            return Key::F4;
         default:
             return Key::Other;
     }

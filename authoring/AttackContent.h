@@ -1,0 +1,14 @@
+#pragma once
+
+#include "authoring/ContentNode.h"
+
+namespace orvo {
+
+// Attacks from attacks.json: each an attack with an object (a melee swing with a hitbox, or a
+// projectile with a bullet), whose object template joins the pool.
+class AttackContent {
+public:
+    static void Load(const ContentNode& root);
+};
+
+}  // namespace orvo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "authoring/SandboxScreen.h"
+#include "authoring/ServiceBuilder.h"
+
+namespace orvo {
+
+// Loads every content file of a content folder into the content library and keeps the screen
+// layouts. Throws ContentError listing every problem found (file, field, fault).
+class GameContent {
+public:
+    static std::string DefaultFolder() { return ORVO_CONTENT_DIR; }
+    // Loads once per process; a second call with the same folder does nothing.
+    static void Load(const std::string& folder);
+    static bool loaded() { return loaded_; }
+    static const SandboxLayout& sandbox() { return sandbox_; }
+    static const RunPanelStyle& runPanels() { return runPanels_; }
+    // Forgets everything loaded (tests).
+    static void Unload();
+
+private:
+    static inline bool loaded_ = false;
+    static inline SandboxLayout sandbox_{};
+    static inline RunPanelStyle runPanels_{};
+};
+
+}  // namespace orvo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "authoring/ContentNode.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+
+namespace orvo {
+
+// The in-run HUD's layout, as read (and validated) from the "hud" object of hud.json.
+struct HudLayout {
+    Vector2 healthBar{560, 30};
+    Color healthColor{0.86f, 0.2f, 0.26f, 1};
+    Vector2 expBar{1700, 14};
+    Color expColor{0.3f, 0.8f, 1.0f, 1};
+    float levelSize = 40.0f;
+    Vector2 menuSize{1560, 620};
+    Color menuColor{0.06f, 0.07f, 0.1f, 0.94f};
+    std::string menuTitle = "LEVEL UP";
+    float menuTitleSize = 56.0f;
+    Vector2 buttonSize{440, 430};
+    float buttonSpacing = 480.0f;
+    Color buttonColor{0.16f, 0.2f, 0.3f, 1};
+    float nameSize = 38.0f;
+    Color nameColor{1.0f, 0.85f, 0.35f, 1};
+    Vector2 upgradeBarPosition{0, 140};
+    float upgradeBarScale = 110.0f;
+    float elementSize = 0.44f;
+    Color elementColor{0.14f, 0.17f, 0.25f, 0.92f};
+};
+
+// Builds the in-run HUD of a gameplay screen: health and experience bars with the level, the
+// upgrade menu with its three choice buttons, and the row of owned upgrades.
+class HudBuilder {
+public:
+    static HudLayout Read(const ContentNode& hud);
+    static void Build(const HudLayout& layout);
+};
+
+}  // namespace orvo

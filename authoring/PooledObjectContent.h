@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "authoring/ContentNode.h"
+#include "authoring/PrimitiveModel.h"
+#include "platform/core/Template.h"
+
+namespace orvo {
+
+class GameObject;
+class Collider;
+
+// The trigger volume of a hitbox and the hitbox's authored values.
+struct HitboxSpec {
+    enum class Shape { Box, Sphere, Capsule };
+    Shape shape = Shape::Sphere;
+    Vector3 center{};
+    Vector3 size{1.0f, 1.0f, 1.0f};  // box
+    float radius = 0.5f;             // sphere, capsule
+    float height = 2.0f;             // capsule
+    float DamageModifier = 1.0f;
+    bool Deflectable = false;
+    int hits = 0;
+    float flickerrate = 0.0f;
+    bool canHealAttacker = false;
+};
+
+// A projectile that flies toward a point `carrotDistance` ahead of it.
+struct BulletSpec {
+    float MoveSpeed = 0.3f;
+    float carrotDistance = 1.0f;
+};
+
+// An object that the pool hands out: its look, an optional hitbox on its root, an optional
+// projectile flight and a timed return. Kind-specific components are added by `extra`.
+struct PooledObjectSpec {
+    std::string name;
+    int poolCount = 3;
+    float lifetime = 0.0f;  // 0: no timed return
+    bool lifetimeRunsInMenu = false;
+    std::vector<PrimitivePart> parts;
+    // Whether stamping tints the parts by side (cyan for the player, red for enemies).
+    bool tintParts = true;
+    std::optional<HitboxSpec> hitbox;
+    std::optional<BulletSpec> bullet;
+    std::function<void(GameObject&)> extra;
+};
+
+class PooledObjectContent {
+public:
+    // Reads {"name", "poolCount", "lifetime", "lifetimeRunsInMenu", "parts", "tintParts",
+    // "hitbox", "bullet"}; `extraKeys` are fields the caller reads itself.
+    static PooledObjectSpec Read(const ContentNode& node,
+                                 std::initializer_list<std::string_view> extraKeys = {});
+    static HitboxSpec ReadHitbox(const ContentNode& node);
+    // Registers the template with the pool and returns it.
+    static const Template& Register(PooledObjectSpec spec);
+    // Adds the trigger collider described by `spec` to `o`.
+    static Collider& AddTrigger(GameObject& o, const HitboxSpec& spec);
+};
+
+}  // namespace orvo

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "authoring/ContentErrors.h"
+#include "authoring/ContentLibrary.h"
+#include "authoring/GameContent.h"
+#include "authoring/GameSetup.h"
+#include "support/EngineFixture.h"
+
+namespace orvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private copy of the game's content folder that a test may damage.
+class GameContentTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameContent::Unload();
+        folder_ = fs::path(::testing::TempDir()) / ("orvo_content_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        GameContent::Unload();
+        fs::remove_all(folder_);
+    }
+    void Replace(const char* file, const std::string& from, const std::string& to) {
+        fs::path p = folder_ / file;
+        std::ifstream in(p);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        size_t at = s.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        s.replace(at, from.size(), to);
+        std::ofstream(p) << s;
+    }
+    std::string LoadError() {
+        try {
+            GameContent::Load(folder_.string());
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    fs::path folder_;
+};
+
+TEST_F(GameContentTest, TheShippedContentLoadsCleanly) {
+    EXPECT_EQ(LoadError(), "");
+    const ContentLibrary& library = ContentLibrary::Get();
+    EXPECT_GE(library.characters().size(), 4u);
+    int gated = 0;
+    for (auto& c : library.characters()) gated += c.gated;
+    EXPECT_EQ(gated, 2);
+    EXPECT_EQ(library.effects.size(), 14u);
+    EXPECT_EQ(library.musicTracks.size(), 4u);
+    EXPECT_NE(library.FindAttack("Sword Swing"), nullptr);
+}
+
+TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"characters.json", "\"attack\": \"Sword Swing\"", "\"attack\": \"Sword Sing\"",
+         "content/characters.json: characters[0].attack: no attack named 'Sword Sing' in attacks.json"},
+        {"player.json", "\"MaxHP\": 100", "\"MaxHP\": \"lots\"",
+         "content/player.json: DefaultStats.MaxHP: expected a number, found a text"},
+        {"attacks.json", "\"shape\": \"Box\"", "\"shape\": \"Pyramid\"",
+         "content/attacks.json: attacks[0].object.hitbox.shape: 'Pyramid' is not one of Box, Sphere, Capsule"},
+        {"sandbox.json", "\"floor\"", "\"flor\"", "content/sandbox.json: flor: unknown field (misspelt?)"},
+        {"sounds.json", "{", "{ oops", "content/sounds.json: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        GameContent::Unload();
+        fs::remove_all(folder_);
+        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
+        Replace(c.file, c.from, c.to);
+        std::string error = LoadError();
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+TEST_F(GameContentTest, AnUnknownCharacterIsRefusedWithTheRange) {
+    try {
+        GameSetup::Prepare(true, 9, folder_.string());
+        FAIL() << "expected a refusal";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("--character 9: there are 4 characters (0 to 3)"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace orvo::test

@@ -1,0 +1,39 @@
+#include "support/SandboxFixture.h"
+
+#include "authoring/GameContent.h"
+#include "authoring/GameSetup.h"
+#include "platform/render/Camera.h"
+
+namespace orvo::test {
+
+void SandboxTest::SetUp() {
+    EngineTest::SetUp();
+    GameContent::Unload();
+}
+
+void SandboxTest::TearDown() {
+    EngineTest::TearDown();
+    GameContent::Unload();
+}
+
+void SandboxTest::StartSandbox(int character) {
+    GameSetup::Prepare(true, character);
+    RunFrames(2, 1.0 / 60.0);
+}
+
+std::vector<GameObject*> SandboxTest::ActiveNamed(std::string_view prefix) {
+    std::vector<GameObject*> out;
+    for (auto& o : Engine::Get().objects()) {
+        if (o->activeInHierarchy() && !o->isPendingDestroy() && o->name.rfind(prefix, 0) == 0) {
+            out.push_back(o.get());
+        }
+    }
+    return out;
+}
+
+void SandboxTest::PointAt(Vector3 world) {
+    Vector3 screen = Camera::main()->WorldToScreenPoint(world);
+    input().SetPointerPosition({screen.x, screen.y});
+}
+
+}  // namespace orvo::test
