@@ -15,6 +15,7 @@ void ContentLibrary::Clear() {
     attacks_.clear();
     upgrades_.clear();
     upgradeList_.clear();
+    offeredList_.clear();
     sprites_.clear();
     clips_.clear();
     pool_.clear();
@@ -50,9 +51,10 @@ const EntityAttack& ContentLibrary::AddAttack(std::string name, std::unique_ptr<
     return *attacks_.back().object;
 }
 
-const Upgrade& ContentLibrary::AddUpgrade(std::string name, std::unique_ptr<Upgrade> upgrade) {
+const Upgrade& ContentLibrary::AddUpgrade(std::string name, std::unique_ptr<Upgrade> upgrade, bool offered) {
     upgrades_.push_back({std::move(name), std::move(upgrade)});
     upgradeList_.push_back(upgrades_.back().object.get());
+    if (offered) offeredList_.push_back(upgrades_.back().object.get());
     return *upgrades_.back().object;
 }
 

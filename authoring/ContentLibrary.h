@@ -48,7 +48,8 @@ public:
     const Sprite* FindSprite(std::string_view name) const;
 
     const EntityAttack& AddAttack(std::string name, std::unique_ptr<EntityAttack> attack);
-    const Upgrade& AddUpgrade(std::string name, std::unique_ptr<Upgrade> upgrade);
+    // `offered`: whether level-ups may draw it (every upgrade is in the catalogue).
+    const Upgrade& AddUpgrade(std::string name, std::unique_ptr<Upgrade> upgrade, bool offered = true);
     const Sprite& AddSprite(Sprite sprite);
     const AudioClip& AddClip(AudioClip clip);
     // Registers a template with the template library and the pool with `count` instances.
@@ -58,6 +59,7 @@ public:
     const std::vector<PoolEntry>& pool() const { return pool_; }
     const std::vector<Character>& characters() const { return characters_; }
     const std::vector<const Upgrade*>& upgrades() const { return upgradeList_; }
+    const std::vector<const Upgrade*>& offered() const { return offeredList_; }
 
     EntityStats defaultStats;
     std::vector<Sound> effects;
@@ -72,6 +74,7 @@ private:
     std::deque<Named<EntityAttack>> attacks_;
     std::deque<Named<Upgrade>> upgrades_;
     std::vector<const Upgrade*> upgradeList_;
+    std::vector<const Upgrade*> offeredList_;
     std::deque<Sprite> sprites_;
     std::deque<AudioClip> clips_;
     std::vector<PoolEntry> pool_;

@@ -52,7 +52,7 @@ void BuildPlayerData() {
     data.PlayerTemplates.clear();
     for (const ContentLibrary::Character& c : library.characters()) data.PlayerTemplates.push_back(c.templ);
     data.allUpgrades = library.upgrades();
-    data.obtainableUpgrades = library.upgrades();
+    data.obtainableUpgrades = library.offered();
 }
 
 void BuildPool() {
