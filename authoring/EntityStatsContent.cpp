@@ -2,13 +2,12 @@
 
 namespace orvo {
 
-EntityStats ReadEntityStats(const ContentNode& node) {
+EntityStats ReadEntityStats(const ContentNode& node, const EntityStats& d) {
     node.ExpectOnly({"Level", "MaxHP", "CurrentHP", "BaseDamage", "AttackLevel", "HPRegeneration",
                      "LifeSteal", "Armor", "DamageIncrease", "CritChance", "AttackRate",
                      "AttackSpeed", "AttackSize", "MoveIncrease", "Luck", "InvincibleIncrease",
                      "DodgeChance", "EXPRangeIncrease", "Range"});
-    const EntityStats d;
-    EntityStats s;
+    EntityStats s = d;
     s.Level = node.Int("Level", d.Level, 0);
     s.MaxHP = node.Float("MaxHP", d.MaxHP);
     s.CurrentHP = node.Float("CurrentHP", node.Has("MaxHP") ? s.MaxHP : d.CurrentHP);

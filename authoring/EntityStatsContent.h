@@ -5,7 +5,8 @@
 
 namespace orvo {
 
-// Reads a stat block: every field is optional and defaults to the block's constructor value.
-EntityStats ReadEntityStats(const ContentNode& node);
+// Reads a stat block: every field is optional and defaults to the block's constructor value, or
+// to `defaults` (a stat boost starts from all zeros).
+EntityStats ReadEntityStats(const ContentNode& node, const EntityStats& defaults = EntityStats{});
 
 }  // namespace orvo

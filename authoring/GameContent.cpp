@@ -5,6 +5,7 @@
 #include "authoring/ContentLibrary.h"
 #include "authoring/EffectContent.h"
 #include "authoring/SoundContent.h"
+#include "authoring/UpgradeContent.h"
 #include "platform/core/TemplateLibrary.h"
 
 namespace orvo {
@@ -22,6 +23,7 @@ void GameContent::Load(const std::string& folder) {
     ContentNode sounds = file("sounds.json");
     ContentNode hud = file("hud.json");
     ContentNode sandbox = file("sandbox.json");
+    ContentNode upgrades = file("upgrades.json");
     // A file that does not parse is reported once; reading its fields would only repeat it.
     if (!errors.empty()) errors.ThrowIfAny();
 
@@ -29,6 +31,7 @@ void GameContent::Load(const std::string& folder) {
     AttackContent::Load(attacks);
     CharacterContent::Load(player, characters);
     SoundContent::Load(sounds);
+    UpgradeContent::Load(upgrades);
     hud.ExpectOnly({"runPanels", "hud"});
     sandbox_ = SandboxScreen::Read(sandbox, hud.Object("hud"));
     runPanels_ = ServiceBuilder::Read(hud.Object("runPanels"));

@@ -19,6 +19,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "Scripts/Upgrades/Upgrade.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace orvo {
 
@@ -85,6 +89,41 @@ void BuildHelp(const SandboxLayout& l) {
     help.outline = true;
 }
 
+// A scrolling list of every upgrade of the catalogue; a click grants it to the player.
+void BuildUpgradeList(SandboxControls& controls) {
+    constexpr float kRow = 46.0f;
+    constexpr float kWidth = 380.0f;
+    GameObject& canvas = WidgetFactory::Canvas("SandboxUpgrades", 6);
+    WidgetFactory::Label(canvas, "Caption", {{kWidth, 40}, {0, 1}, {0, 1}, {30, -90}}, "Grant an upgrade",
+                         26.0f, TextAlignment::Left)
+        .outline = true;
+    Image& frame = WidgetFactory::Panel(canvas, "List", {{kWidth + 24, 612}, {0, 1}, {0, 1}, {24, -130}},
+                                        Color{0.05f, 0.06f, 0.09f, 0.7f}, WidgetFactory::Rounded());
+    GameObject& view = WidgetFactory::Widget(frame.gameObject(), "View", {{kWidth, 600}, {0, 0.5f}, {0, 0.5f}, {6, 0}});
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    const auto& upgrades = controls.grantable;
+    float height = kRow * static_cast<float>(upgrades.size());
+    GameObject& content = WidgetFactory::Widget(view, "Content", {{kWidth - 20, height}, {0, 1}, {0, 1}, {}});
+    scroll.content = Ref<RectTransform>(content.GetComponent<RectTransform>());
+    GameObject& bar = WidgetFactory::Widget(frame.gameObject(), "Scrollbar", {{14, 600}, {1, 0.5f}, {1, 0.5f}, {-4, 0}});
+    bar.AddComponent<Image>(Color{0.2f, 0.22f, 0.3f, 0.9f});
+    scroll.verticalScrollbar = Ref<Scrollbar>(bar.AddComponent<Scrollbar>());
+    Ref<SandboxControls> owner(controls);
+    for (size_t i = 0; i < upgrades.size(); ++i) {
+        const Upgrade* u = upgrades[i];
+        GameObject& row = WidgetFactory::Widget(content, "Grant", {{kWidth - 24, kRow - 6}, {0, 1}, {0, 1},
+                                                                   {2, -3 - kRow * static_cast<float>(i)}});
+        row.AddComponent<Image>(Color{0.16f, 0.2f, 0.3f, 1}, WidgetFactory::Rounded());
+        row.AddComponent<Button>().onClick.AddListener([owner, u](const OperationArg&) {
+            if (SandboxControls* c = owner.get()) c->Grant(*u);
+        });
+        Image& icon = WidgetFactory::Panel(row, "Icon", {{34, 34}, {0, 0.5f}, {0, 0.5f}, {6, 0}}, Color::white(), u->UpgradeIcon);
+        icon.raycastTarget = false;
+        WidgetFactory::Label(row, "Name", {{kWidth - 80, kRow - 6}, {0, 0.5f}, {0, 0.5f}, {48, 0}}, u->UpgradeName,
+                             22.0f, TextAlignment::Left);
+    }
+}
+
 // The pool builds itself only for "Gameplay"; the sandbox fills it the same way, silently.
 void FillPool() {
     ObjectPool* pool = ObjectPool::instance();
@@ -145,6 +184,7 @@ void SandboxScreen::Build(const SandboxLayout& l) {
     BuildHelp(l);
     SandboxControls& controls = CreateGameObject("SandboxControls").AddComponent<SandboxControls>();
     controls.grantable = ContentLibrary::Get().upgrades();
+    BuildUpgradeList(controls);
     if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::GAMEPLAY;
 }
 

@@ -31,8 +31,10 @@ constexpr double kFixedStep = static_cast<double>(Time::kFixedDeltaTime);
 }  // namespace
 
 Engine& Engine::Get() {
-    static Engine engine;
-    return engine;
+    // Never destroyed: objects still alive at exit would otherwise be torn down after the
+    // registries their destructors use are gone. Shutdown() is the orderly end.
+    static Engine* engine = new Engine();
+    return *engine;
 }
 
 Engine::Engine() {

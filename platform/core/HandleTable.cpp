@@ -2,14 +2,16 @@
 
 namespace orvo {
 
+// Both live for the whole process (never destroyed), so objects that outlive static
+// destruction can still release their handles.
 std::vector<uint32_t>& HandleTable::Generations() {
-    static std::vector<uint32_t> generations;
-    return generations;
+    static auto* generations = new std::vector<uint32_t>();
+    return *generations;
 }
 
 std::vector<uint32_t>& HandleTable::FreeSlots() {
-    static std::vector<uint32_t> freeSlots;
-    return freeSlots;
+    static auto* freeSlots = new std::vector<uint32_t>();
+    return *freeSlots;
 }
 
 HandleTable::Handle HandleTable::Acquire() {

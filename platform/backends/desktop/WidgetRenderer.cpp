@@ -25,8 +25,9 @@ namespace orvo {
 namespace {
 
 // Latin-1 for texts; punctuation, arrows, shapes and symbols for icon glyphs.
-constexpr ImWchar kTextGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0};
-constexpr ImWchar kIconGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0,
+// Latin text, punctuation and the symbol blocks the icon glyphs come from, in every size (small
+// icons in lists need them too).
+constexpr ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0,
                                    0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
 constexpr float kFontSizes[] = {18.0f, 36.0f, 64.0f};
 
@@ -64,8 +65,7 @@ std::string WidgetRenderer::Initialise() {
             ImFontConfig config;
             config.OversampleH = 2;
             config.OversampleV = 1;
-            const ImWchar* ranges = size < 30.0f ? kTextGlyphs : kIconGlyphs;
-            if (ImFont* f = io.Fonts->AddFontFromFileTTF(kFontPath, size, &config, ranges)) {
+            if (ImFont* f = io.Fonts->AddFontFromFileTTF(kFontPath, size, &config, kGlyphs)) {
                 fonts.push_back(f);
             }
         }
