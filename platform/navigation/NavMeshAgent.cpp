@@ -4,6 +4,10 @@
 
 namespace orvo {
 
+NavMeshAgent::~NavMeshAgent() {
+    if (worldIndex_ >= 0 && NavigationWorld::alive()) NavigationWorld::Get().Unregister(*this);
+}
+
 void NavMeshAgent::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

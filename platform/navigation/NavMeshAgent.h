@@ -14,6 +14,7 @@ namespace orvo {
 // The fields are read every frame.
 class NavMeshAgent : public Component {
   public:
+    ~NavMeshAgent() override;
     float speed = 3.5f;
     float acceleration = 8.0f;
     float angularSpeed = 120.0f;  // degrees per second

@@ -35,6 +35,7 @@ NavigationWorld& NavigationWorld::Get() {
 NavigationWorld::NavigationWorld() {
     agents_.reserve(kMaxAgents);
     Engine::Get().AddSystem(*this);
+    alive_ = true;
 }
 
 bool NavigationWorld::Build(const NavMeshBuildSettings& settings, const void* owner) {

@@ -28,6 +28,9 @@ class NavigationWorld : public EngineSystem {
     static constexpr Vector3 kDestinationReach{2.0f, 4.0f, 2.0f};
 
     static NavigationWorld& Get();
+    // False once the world has been torn down at process exit.
+    static bool alive() { return alive_; }
+    ~NavigationWorld() override { alive_ = false; }
 
     void LateFrame(float deltaTime) override;
     void OnEngineReset() override;
@@ -65,6 +68,7 @@ class NavigationWorld : public EngineSystem {
     std::vector<NavMeshAgent*> agents_;
     NavMeshGeometry geometry_;
     bool crowdFullLogged_ = false;
+    static inline bool alive_ = false;
 };
 
 }  // namespace orvo
