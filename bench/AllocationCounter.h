@@ -1,11 +1,14 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 
 namespace orvo::bench {
 
-// Heap allocations made by the process so far (every operator new), for benchmarks that show a
-// steady state allocates nothing.
-uint64_t AllocationCount();
+// Heap allocations and releases made through operator new / delete since the process started.
+// Every benchmark executable links the counting hook; read the count before and after the
+// measured work to see what it allocated. Memory taken with malloc directly (C libraries) is not
+// counted.
+std::size_t AllocationCount();
+std::size_t DeallocationCount();
 
 }  // namespace orvo::bench

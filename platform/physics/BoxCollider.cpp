@@ -11,9 +11,9 @@ const char* BoxCollider::BuildShape(const WorldPose& pose, ColliderShape& out) c
     Vector3 half{std::fabs(pose.scale.x * size.x) * 0.5f, std::fabs(pose.scale.y * size.y) * 0.5f,
                  std::fabs(pose.scale.z * size.z) * 0.5f};
     if (!(half.x > 0.0f && half.y > 0.0f && half.z > 0.0f)) return "its world scale is zero";
-    const Vector3 axes[3] = {pose.rotation * Vector3::right(), pose.rotation * Vector3::up(),
-                             pose.rotation * Vector3::forward()};
-    out = ColliderShape::Box(WorldCenter(pose), axes, half);
+    Vector3 axes[3];
+    pose.Axes(axes);
+    out.SetBox(WorldCenter(pose), axes, half);
     return nullptr;
 }
 

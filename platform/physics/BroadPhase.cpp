@@ -23,8 +23,9 @@ void BroadPhase::Clear() {
 }
 
 bool BroadPhase::OwnsPair(SpatialHash::Cell cell, const Bounds& a, const Bounds& b) const {
-    Vector3 corner{std::fmax(a.min().x, b.min().x), std::fmax(a.min().y, b.min().y),
-                   std::fmax(a.min().z, b.min().z)};
+    auto larger = [](float p, float q) { return p > q ? p : q; };
+    Vector3 corner{larger(a.min().x, b.min().x), larger(a.min().y, b.min().y),
+                   larger(a.min().z, b.min().z)};
     return movingIndex_.CellOf(corner) == cell;
 }
 

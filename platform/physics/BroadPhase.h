@@ -53,7 +53,9 @@ void BroadPhase::ForEachStaticNear(const Bounds& b, Fn&& fn) const {
     for (int x = range.min.x; x <= range.max.x; ++x) {
         for (int y = range.min.y; y <= range.max.y; ++y) {
             for (int z = range.min.z; z <= range.max.z; ++z) {
-                staticIndex_.ForEachInCell({x, y, z}, fn);
+                staticIndex_.ForEachInCell({x, y, z}, [&](int s, const Bounds& sb) {
+                    if (sb.Intersects(b)) fn(s);
+                });
             }
         }
     }
@@ -79,13 +81,11 @@ void BroadPhase::ForEachPair(const std::vector<ColliderSlot>& slots, Fn&& fn) co
             for (int y = range.min.y; y <= range.max.y; ++y) {
                 for (int z = range.min.z; z <= range.max.z; ++z) {
                     SpatialHash::Cell cell{x, y, z};
-                    movingIndex_.ForEachInCell(cell, [&](int b) {
-                        if (b > a && touches(b) && OwnsPair(cell, ba, slots[b].shape.bounds)) {
-                            fn(a, b);
-                        }
+                    movingIndex_.ForEachInCell(cell, [&](int b, const Bounds& bb) {
+                        if (b > a && ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
                     });
-                    staticIndex_.ForEachInCell(cell, [&](int b) {
-                        if (touches(b) && OwnsPair(cell, ba, slots[b].shape.bounds)) fn(a, b);
+                    staticIndex_.ForEachInCell(cell, [&](int b, const Bounds& bb) {
+                        if (ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
                     });
                 }
             }

@@ -14,8 +14,8 @@ const char* CapsuleCollider::BuildShape(const WorldPose& pose, ColliderShape& ou
     if (!(r > 0.0f)) return "its world scale is zero";
     float halfSegment = std::fmax(h * 0.5f - r, 0.0f);
     Vector3 c = WorldCenter(pose);
-    Vector3 up = pose.rotation * Vector3::up();
-    out = ColliderShape::Round(c - up * halfSegment, c + up * halfSegment, r);
+    Vector3 up = WorldPose::Rotate(pose.rotation, Vector3::up());
+    out.SetRound(c - up * halfSegment, c + up * halfSegment, r);
     return nullptr;
 }
 

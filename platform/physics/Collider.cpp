@@ -11,6 +11,11 @@
 
 namespace orvo {
 
+Collider::~Collider() {
+    // Normally gone already (OnDisable runs before destruction); never leave a dangling slot.
+    if (slot_ >= 0 && PhysicsWorld::alive()) PhysicsWorld::Get().Unregister(*this);
+}
+
 void Collider::SetEnabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;

@@ -23,6 +23,7 @@ struct WorldPose;
 // marked `isStatic`.
 class Collider : public Component {
   public:
+    ~Collider() override;
     bool isTrigger = false;
     // Marks a trigger as part of the level: it only meets colliders that are not.
     bool isStatic = false;

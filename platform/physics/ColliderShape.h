@@ -24,8 +24,8 @@ struct ColliderShape {
     float radius = 0.0f;
     Bounds bounds;
 
-    static ColliderShape Box(Vector3 center, const Vector3 (&axes)[3], Vector3 halfSize);
-    static ColliderShape Round(Vector3 a, Vector3 b, float radius);
+    void SetBox(Vector3 boxCenter, const Vector3 (&boxAxes)[3], Vector3 half);
+    void SetRound(Vector3 a, Vector3 b, float r);
 
     void Translate(Vector3 offset) {
         center += offset;

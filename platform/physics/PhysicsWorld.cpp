@@ -23,6 +23,7 @@ PhysicsWorld::PhysicsWorld() {
     freeBodies_.reserve(256);
     scratch_.reserve(64);
     Engine::Get().AddSystem(*this);
+    alive_ = true;
 }
 
 void PhysicsWorld::Register(Collider& c) {

@@ -28,6 +28,9 @@ class Rigidbody;
 class PhysicsWorld : public EngineSystem {
   public:
     static PhysicsWorld& Get();
+    // False once the world has been torn down at process exit.
+    static bool alive() { return alive_; }
+    ~PhysicsWorld() override { alive_ = false; }
 
     void FixedStep(float fixedDeltaTime) override;
     void OnEngineReset() override;
@@ -78,6 +81,7 @@ class PhysicsWorld : public EngineSystem {
     TriggerTracker tracker_;
     LayerMatrix layers_;
     Vector3 gravity_ = kDefaultGravity;
+    static inline bool alive_ = false;
 };
 
 }  // namespace orvo

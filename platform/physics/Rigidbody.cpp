@@ -8,6 +8,10 @@
 
 namespace orvo {
 
+Rigidbody::~Rigidbody() {
+    if (slot_ >= 0 && PhysicsWorld::alive()) PhysicsWorld::Get().Unregister(*this);
+}
+
 void Rigidbody::SetVelocity(Vector3 v) {
     if (!(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z))) {
         if (!refusalLogged_) {

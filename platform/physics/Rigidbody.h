@@ -12,6 +12,7 @@ namespace orvo {
 // children without a body of their own.
 class Rigidbody : public Component {
   public:
+    ~Rigidbody() override;
     bool isKinematic = false;
     bool useGravity = true;
 

@@ -14,12 +14,19 @@ float Clamp(float v, float lo, float hi) {
 float Sign(float v) {
     return v < 0.0f ? -1.0f : 1.0f;
 }
+// Plain comparisons: the library's fmax and fmin are calls that handle NaN, not needed here.
+float Max(float a, float b) {
+    return a > b ? a : b;
+}
+float Min(float a, float b) {
+    return a < b ? a : b;
+}
 
 // Signed distance from a point in a box's frame to the box: negative inside.
 float BoxSignedDistance(Vector3 p, Vector3 half) {
     Vector3 q{std::fabs(p.x) - half.x, std::fabs(p.y) - half.y, std::fabs(p.z) - half.z};
-    Vector3 outside{std::fmax(q.x, 0.0f), std::fmax(q.y, 0.0f), std::fmax(q.z, 0.0f)};
-    float inside = std::fmin(std::fmax(q.x, std::fmax(q.y, q.z)), 0.0f);
+    Vector3 outside{Max(q.x, 0.0f), Max(q.y, 0.0f), Max(q.z, 0.0f)};
+    float inside = Min(Max(q.x, Max(q.y, q.z)), 0.0f);
     return outside.magnitude() + inside;
 }
 
@@ -101,44 +108,74 @@ bool RoundInRound(const ColliderShape& a, const ColliderShape& b, Contact& out) 
     return true;
 }
 
-float ProjectedRadius(const ColliderShape& box, Vector3 axis) {
-    return std::fabs(Vector3::Dot(box.axes[0], axis)) * box.halfSize.x +
-           std::fabs(Vector3::Dot(box.axes[1], axis)) * box.halfSize.y +
-           std::fabs(Vector3::Dot(box.axes[2], axis)) * box.halfSize.z;
-}
-
-// Separating-axis test over the 15 candidate axes; the axis of least overlap gives the way out.
-// Edge-edge axes win only when clearly shallower, so that resting boxes leave through a face.
+// Separating-axis test over the 15 candidate axes, in the first box's frame: R holds the
+// cosines between the two boxes' axes, so no axis needs to be built for the face tests and the
+// edge-edge axes come from R alone. The axis of least overlap gives the way out; edge-edge axes
+// win only when clearly shallower, so that resting boxes leave through a face.
 bool BoxInBox(const ColliderShape& a, const ColliderShape& b, Contact& out) {
-    Vector3 between = b.center - a.center;
-    float bestDepth = INFINITY;
-    Vector3 bestAxis{};
-    float bestDistance = 0.0f;
-    auto test = [&](Vector3 axis, float preference) {
-        float distance = Vector3::Dot(between, axis);
-        float overlap = ProjectedRadius(a, axis) + ProjectedRadius(b, axis) - std::fabs(distance);
-        if (overlap <= 0.0f) return false;
-        if (overlap * preference < bestDepth) {
-            bestDepth = overlap * preference;
-            bestAxis = axis;
-            bestDistance = distance;
-        }
-        return true;
-    };
-    for (int i = 0; i < 3; ++i) {
-        if (!test(a.axes[i], 1.0f) || !test(b.axes[i], 1.0f)) return false;
-    }
+    constexpr float kParallel = 1e-6f;
+    constexpr float kEdgePreference = 1.05f;
+    float R[3][3], absR[3][3];
+    // Boxes turned by quarter turns against each other (walls, floors, rooms) share their
+    // face directions: the edge-edge axes then repeat the face axes and are skipped.
+    bool aligned = true;
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j) {
-            Vector3 axis = Vector3::Cross(a.axes[i], b.axes[j]);
-            float length = axis.magnitude();
-            if (length < 1e-4f) continue;  // parallel edges: covered by the face axes
-            if (!test(axis / length, 1.05f)) return false;
+            R[i][j] = Vector3::Dot(a.axes[i], b.axes[j]);
+            float magnitude = std::fabs(R[i][j]);
+            absR[i][j] = magnitude + kParallel;
+            aligned = aligned && (magnitude < 1e-5f || magnitude > 1.0f - 1e-5f);
+        }
+    }
+    Vector3 between = b.center - a.center;
+    const float t[3] = {Vector3::Dot(between, a.axes[0]), Vector3::Dot(between, a.axes[1]),
+                        Vector3::Dot(between, a.axes[2])};
+    const float ha[3] = {a.halfSize.x, a.halfSize.y, a.halfSize.z};
+    const float hb[3] = {b.halfSize.x, b.halfSize.y, b.halfSize.z};
+
+    float bestScore = INFINITY, bestDepth = 0.0f, bestDistance = 0.0f;
+    Vector3 bestAxis{};
+    auto consider = [&](float overlap, float distance, Vector3 axis, float score) {
+        if (score < bestScore) {
+            bestScore = score;
+            bestDepth = overlap;
+            bestDistance = distance;
+            bestAxis = axis;
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        float rb = hb[0] * absR[i][0] + hb[1] * absR[i][1] + hb[2] * absR[i][2];
+        float overlap = ha[i] + rb - std::fabs(t[i]);
+        if (overlap <= 0.0f) return false;
+        consider(overlap, t[i], a.axes[i], overlap);
+    }
+    for (int j = 0; j < 3; ++j) {
+        float ra = ha[0] * absR[0][j] + ha[1] * absR[1][j] + ha[2] * absR[2][j];
+        float distance = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
+        float overlap = ra + hb[j] - std::fabs(distance);
+        if (overlap <= 0.0f) return false;
+        consider(overlap, distance, b.axes[j], overlap);
+    }
+    for (int i = 0; i < 3 && !aligned; ++i) {
+        int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            float length = std::sqrt(Max(1.0f - R[i][j] * R[i][j], 0.0f));
+            if (length < 1e-3f) continue;  // parallel edges: covered by the face axes
+            int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            float ra = ha[i1] * absR[i2][j] + ha[i2] * absR[i1][j];
+            float rb = hb[j1] * absR[i][j2] + hb[j2] * absR[i][j1];
+            float distance = t[i2] * R[i1][j] - t[i1] * R[i2][j];
+            float overlap = ra + rb - std::fabs(distance);
+            if (overlap <= 0.0f) return false;
+            float depth = overlap / length;
+            if (depth * kEdgePreference < bestScore) {
+                Vector3 axis = Vector3::Cross(a.axes[i], b.axes[j]) / length;
+                consider(depth, distance / length, axis, depth * kEdgePreference);
+            }
         }
     }
     out.normal = bestDistance > 0.0f ? -bestAxis : bestAxis;
-    out.depth =
-        ProjectedRadius(a, bestAxis) + ProjectedRadius(b, bestAxis) - std::fabs(bestDistance);
+    out.depth = bestDepth;
     return true;
 }
 

@@ -4,29 +4,6 @@
 
 namespace orvo {
 
-namespace {
-
-// Cell coordinates are clamped so that far-away (but finite) positions still pack into a key.
-constexpr int kCoordinateLimit = (1 << 20) - 1;
-
-int CellCoordinate(float v, float inverseSize) {
-    float c = std::floor(v * inverseSize);
-    if (!(c > -kCoordinateLimit)) return -kCoordinateLimit;
-    if (c > kCoordinateLimit) return kCoordinateLimit;
-    return static_cast<int>(c);
-}
-
-uint64_t Mix(uint64_t k) {
-    k ^= k >> 33;
-    k *= 0xff51afd7ed558ccdULL;
-    k ^= k >> 33;
-    k *= 0xc4ceb9fe1a85ec53ULL;
-    k ^= k >> 33;
-    return k;
-}
-
-}  // namespace
-
 void SpatialHash::SetCellSize(float size) {
     cellSize_ = std::isfinite(size) && size > 0.01f ? size : 4.0f;
     inverseCellSize_ = 1.0f / cellSize_;
@@ -37,25 +14,11 @@ void SpatialHash::Clear() {
     entries_.clear();
 }
 
-SpatialHash::Cell SpatialHash::CellOf(Vector3 p) const {
-    return {CellCoordinate(p.x, inverseCellSize_), CellCoordinate(p.y, inverseCellSize_),
-            CellCoordinate(p.z, inverseCellSize_)};
-}
-
 bool SpatialHash::Insert(int item, const Bounds& bounds) {
     CellRange range = RangeOf(bounds);
     if (range.count() > kMaxCellsPerItem) return false;
-    items_.push_back({item, range});
+    items_.push_back({item, range, bounds});
     return true;
-}
-
-uint64_t SpatialHash::KeyOf(Cell c) {
-    auto part = [](int v) { return static_cast<uint64_t>(v + kCoordinateLimit + 1) & 0x1FFFFF; };
-    return (part(c.x) << 42) | (part(c.y) << 21) | part(c.z);
-}
-
-size_t SpatialHash::BucketOf(uint64_t key) const {
-    return Mix(key) & bucketMask_;
 }
 
 void SpatialHash::Build() {
@@ -64,9 +27,14 @@ void SpatialHash::Build() {
     size_t tableSize = 64;
     while (tableSize < total * 2) tableSize *= 2;
     bucketMask_ = tableSize - 1;
-    bucketStart_.assign(tableSize + 1, 0);
+    // Counting sort by bucket. Counts go two places up so that, after the running sum, a
+    // forward fill leaves bucketStart_[b] .. bucketStart_[b + 1] spanning bucket b.
+    // Grow with headroom: the count of covered cells wanders from step to step, and each new
+    // high would otherwise cost an allocation.
+    if (entries_.capacity() < total) entries_.reserve(total + total / 2);
+    if (bucketStart_.capacity() < tableSize + 2) bucketStart_.reserve(tableSize * 2 + 2);
+    bucketStart_.assign(tableSize + 2, 0);
     entries_.resize(total);
-
     auto forEachCell = [](const CellRange& r, auto&& fn) {
         for (int x = r.min.x; x <= r.max.x; ++x) {
             for (int y = r.min.y; y <= r.max.y; ++y) {
@@ -74,24 +42,16 @@ void SpatialHash::Build() {
             }
         }
     };
-    // Counting sort by bucket: count, turn counts into end offsets, then fill backwards.
     for (const Item& it : items_) {
-        forEachCell(it.range, [&](Cell c) { ++bucketStart_[BucketOf(KeyOf(c)) + 1]; });
+        forEachCell(it.range, [&](Cell c) { ++bucketStart_[BucketOf(KeyOf(c)) + 2]; });
     }
-    for (size_t b = 1; b <= tableSize; ++b) bucketStart_[b] += bucketStart_[b - 1];
-    for (size_t i = items_.size(); i-- > 0;) {
-        const Item& it = items_[i];
+    for (size_t b = 2; b < tableSize + 2; ++b) bucketStart_[b] += bucketStart_[b - 1];
+    for (const Item& it : items_) {
         forEachCell(it.range, [&](Cell c) {
             uint64_t key = KeyOf(c);
-            size_t bucket = BucketOf(key);
-            // Offsets of bucket b end at bucketStart_[b + 1]; fill from there downwards.
-            entries_[--bucketStart_[bucket + 1]] = {key, it.item};
+            entries_[bucketStart_[BucketOf(key) + 1]++] = {key, it.item, it.bounds};
         });
     }
-    // After the backward fill bucketStart_[b + 1] points at the first entry of bucket b;
-    // shift by one so that bucket b spans [bucketStart_[b], bucketStart_[b + 1]).
-    for (size_t b = 0; b < tableSize; ++b) bucketStart_[b] = bucketStart_[b + 1];
-    bucketStart_[tableSize] = static_cast<uint32_t>(total);
 }
 
 }  // namespace orvo

@@ -36,31 +36,62 @@ class SpatialHash {
     void Build();
     size_t itemCount() const { return items_.size(); }
 
-    Cell CellOf(Vector3 p) const;
+    Cell CellOf(Vector3 p) const { return {Coordinate(p.x), Coordinate(p.y), Coordinate(p.z)}; }
     CellRange RangeOf(const Bounds& b) const { return {CellOf(b.min()), CellOf(b.max())}; }
 
-    // Every item listed in the cell, once per time it was inserted there.
+    // Every item listed in the cell with the bounds it was inserted with, once per insertion.
     template <class Fn>
     void ForEachInCell(Cell c, Fn&& fn) const {
         if (bucketStart_.empty()) return;
         uint64_t key = KeyOf(c);
         size_t bucket = BucketOf(key);
         for (uint32_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
-            if (entries_[i].key == key) fn(entries_[i].item);
+            const Entry& e = entries_[i];
+            if (e.key == key) fn(e.item, e.bounds);
         }
     }
 
   private:
+    // Cell coordinates are clamped so that far-away (but finite) positions still pack into a key.
+    static constexpr int kCoordinateLimit = (1 << 20) - 1;
+    // The cell of a coordinate, without a library call: clamped to the key range (NaN goes to
+    // the lower end), then shifted positive so that truncation rounds down. Near a cell edge the
+    // float addition may round either way; what matters is that the mapping never decreases, so
+    // a point inside a box always falls in a cell of the box's range.
+    int Coordinate(float v) const {
+        constexpr float kLimit = static_cast<float>(kCoordinateLimit);
+        constexpr float kShift = static_cast<float>(1 << 21);
+        float scaled = v * inverseCellSize_;
+        scaled = scaled > -kLimit ? scaled : -kLimit;
+        scaled = scaled < kLimit ? scaled : kLimit;
+        return static_cast<int>(scaled + kShift) - (1 << 21);
+    }
+
     struct Item {
         int item;
         CellRange range;
+        Bounds bounds;
     };
+    // The bounds travel with the entry so that a cell is scanned without touching the items.
     struct Entry {
         uint64_t key;
         int item;
+        Bounds bounds;
     };
-    static uint64_t KeyOf(Cell c);
-    size_t BucketOf(uint64_t key) const;
+    static uint64_t KeyOf(Cell c) {
+        auto part = [](int v) {
+            return static_cast<uint64_t>(v + kCoordinateLimit + 1) & 0x1FFFFFu;
+        };
+        return (part(c.x) << 42) | (part(c.y) << 21) | part(c.z);
+    }
+    size_t BucketOf(uint64_t key) const {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdULL;
+        key ^= key >> 33;
+        key *= 0xc4ceb9fe1a85ec53ULL;
+        key ^= key >> 33;
+        return static_cast<size_t>(key) & bucketMask_;
+    }
 
     float cellSize_ = 4.0f;
     float inverseCellSize_ = 0.25f;

@@ -11,6 +11,18 @@
 
 namespace orvo {
 
+namespace {
+// Room for the pairs of a busy arena, so that the lists do not grow during play.
+constexpr size_t kExpectedPairs = 4096;
+}  // namespace
+
+TriggerTracker::TriggerTracker() {
+    current_.reserve(kExpectedPairs);
+    previous_.reserve(kExpectedPairs);
+    currentKeys_.Reset(kExpectedPairs);
+    previousKeys_.Reset(kExpectedPairs);
+}
+
 void TriggerTracker::Clear() {
     current_.clear();
     previous_.clear();
@@ -77,13 +89,16 @@ bool TriggerTracker::Tell(const std::vector<ColliderSlot>& slots, const Pair& p,
 
 bool TriggerTracker::Deliver(const std::vector<ColliderSlot>& slots, const Pair& p,
                              GameObject& object, Collider& other, Event e) {
+    Engine& engine = Engine::Get();
+    bool called = false;
     // Indexes, not iterators: a callback may add components to this object.
     const auto& components = object.components();
     for (size_t k = 0; k < components.size(); ++k) {
         Component* c = components[k].get();
         if (!(c->moments() & kMomentTrigger) || !c->isEnabledInScene()) continue;
-        if (!PairAlive(slots, p)) return false;
-        Engine& engine = Engine::Get();
+        // Only a callback can end the pair; look again after each one.
+        if (called && !PairAlive(slots, p)) return false;
+        called = true;
         switch (e) {
             case Event::Enter:
                 engine.SafeCall(*c, "OnTriggerEnter", [c, &other] { c->OnTriggerEnter(other); });
@@ -96,7 +111,7 @@ bool TriggerTracker::Deliver(const std::vector<ColliderSlot>& slots, const Pair&
                 break;
         }
     }
-    return PairAlive(slots, p);
+    return !called || PairAlive(slots, p);
 }
 
 }  // namespace orvo

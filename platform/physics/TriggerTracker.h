@@ -21,6 +21,7 @@ class LayerMatrix;
 // dropped without further calls while the other pairs go on.
 class TriggerTracker {
   public:
+    TriggerTracker();
     void Clear();
     void Collect(const std::vector<ColliderSlot>& slots, const BroadPhase& broad,
                  const LayerMatrix& layers);

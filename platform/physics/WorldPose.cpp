@@ -1,6 +1,5 @@
 #include "platform/physics/WorldPose.h"
 
-#include <array>
 #include <cmath>
 
 #include "platform/core/Transform.h"
@@ -8,8 +7,9 @@
 namespace orvo {
 
 WorldPose WorldPose::Of(const Transform& t) {
+    if (!t.parent()) return {t.localPosition(), t.localRotation(), t.localScale()};
     constexpr int kMaxDepth = 64;
-    std::array<const Transform*, kMaxDepth> chain{};
+    const Transform* chain[kMaxDepth];
     int depth = 0;
     for (const Transform* p = &t; p; p = p->parent()) {
         if (depth == kMaxDepth) {

@@ -56,6 +56,28 @@ TEST_F(TriggerLifecycleTest, LevelGeometryNeverTriggersLevelGeometry) {
     EXPECT_EQ(j.size(), 3u);
 }
 
+TEST_F(TriggerLifecycleTest, MovedLevelGeometryIsMetWhereItNowStands) {
+    GameObject& wall = Place("Wall", Vector3::zero());
+    AddBox(wall, Vector3::one(), false);
+    Record(wall);
+    GameObject& bullet = Place("Bullet", {10, 0, 0});
+    AddSphere(bullet, 0.2f, true);
+    Step();  // the wall is indexed at the origin
+    EXPECT_TRUE(Take().empty());
+    wall.transform().SetPosition({10, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Journal{"Wall.Enter(Bullet)"}));
+    Destroy(wall);
+    Step();
+    Step();
+    EXPECT_TRUE(Take().empty());
+    GameObject& other = Place("Other", {10, 0, 0});
+    AddBox(other, Vector3::one(), false);  // may reuse the destroyed wall's slot
+    Record(other);
+    Step();
+    EXPECT_EQ(Take(), (Journal{"Other.Enter(Bullet)"}));
+}
+
 TEST_F(TriggerLifecycleTest, ComingBackWhileOverlappingEntersAgain) {
     struct Case {
         const char* what;

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/math/Vector3.h"
+
+class dtCrowd;
+
+namespace orvo {
+
+class NavMeshData;
+
+// The crowd simulation that moves the agents over one walkable surface: path following with
+// corner anticipation, separation and local avoidance, all agents in one update.
+class AgentCrowd {
+  public:
+    struct Params {
+        float radius = 0.5f;
+        float height = 2.0f;
+        float maxSpeed = 3.5f;
+        float maxAcceleration = 8.0f;
+    };
+
+    AgentCrowd() = default;
+    ~AgentCrowd();
+    AgentCrowd(const AgentCrowd&) = delete;
+    AgentCrowd& operator=(const AgentCrowd&) = delete;
+
+    // Starts an empty crowd on `surface`; any earlier crowd is dropped.
+    bool Init(const NavMeshData& surface, int maxAgents, float maxAgentRadius);
+    void Clear();
+    bool ready() const { return crowd_ != nullptr; }
+
+    // The new agent's index, or -1 when the crowd is full or the point is off the surface.
+    int Add(Vector3 position, const Params& params);
+    void Remove(int index);
+    void SetParams(int index, const Params& params);
+    bool RequestTarget(int index, uint32_t poly, Vector3 target);
+    void ResetTarget(int index);
+    void Update(float dt);
+
+    Vector3 Position(int index) const;
+    Vector3 Velocity(int index) const;
+
+  private:
+    dtCrowd* crowd_ = nullptr;
+};
+
+}  // namespace orvo
