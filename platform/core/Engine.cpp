@@ -193,7 +193,7 @@ void Engine::RunFixedSteps(float scaledDelta) {
             if (!o.activeInHierarchy_ || o.pendingDestroy_) continue;
             SafeCall(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
         }
-        for (EngineSystem* s : systems_) s->FixedStep(Time::kFixedDeltaTime);
+        ForEachSystem([](EngineSystem& s) { s.FixedStep(Time::kFixedDeltaTime); });
         Time::inFixedStep_ = false;
     }
 }
@@ -225,10 +225,10 @@ void Engine::Frame(double realSeconds) {
     RunFixedSteps(scaled);
     RunUpdates();
     scheduler_.RunDue(Time::time_);
-    for (EngineSystem* s : systems_) s->LateFrame(scaled);
-    for (EngineSystem* s : systems_) s->Render();
+    ForEachSystem([scaled](EngineSystem& s) { s.LateFrame(scaled); });
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
     DestroyPending();
-    for (EngineSystem* s : systems_) s->EndFrame();
+    ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
 }
 
 void Engine::TearDown(GameObject& root) {
@@ -290,9 +290,10 @@ void Engine::DestroyAllExcept(bool (*keep)(const GameObject&)) {
             TearDown(o);
             again = true;
         }
+        // Forget queued destructions of what was just torn down before it is deleted.
+        std::erase_if(destroyQueue_, [](GameObject* o) { return o->tornDown_; });
         CompactObjects();
     }
-    std::erase_if(destroyQueue_, [](GameObject* o) { return o->tornDown_; });
     CompactTickLists();
 }
 
@@ -318,17 +319,48 @@ void Engine::Reset() {
     fixedAccumulator_ = 0.0;
     SceneManager::ResetState();
     Time::Reset();
-    for (EngineSystem* s : systems_) s->OnEngineReset();
+    ForEachSystem([](EngineSystem& s) { s.OnEngineReset(); });
 }
 
-void Engine::AddSystem(EngineSystem& system) {
-    if (std::find(systems_.begin(), systems_.end(), &system) != systems_.end()) return;
-    systems_.push_back(&system);
+template <class Visit>
+void Engine::ForEachSystem(Visit&& visit) {
+    ++visitingSystems_;
+    for (EngineSystem* s : systems_) {
+        if (s) visit(*s);
+    }
+    if (--visitingSystems_ == 0) {
+        std::erase(systems_, nullptr);
+        AdmitPendingSystems();
+    }
+}
+
+void Engine::AdmitPendingSystems() {
+    for (EngineSystem* s : pendingSystems_) {
+        if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
+    }
+    pendingSystems_.clear();
     std::stable_sort(systems_.begin(), systems_.end(),
                      [](EngineSystem* a, EngineSystem* b) { return a->order() < b->order(); });
 }
 
-void Engine::RemoveSystem(EngineSystem& system) { std::erase(systems_, &system); }
+void Engine::AddSystem(EngineSystem& system) {
+    if (std::find(systems_.begin(), systems_.end(), &system) != systems_.end()) return;
+    if (std::find(pendingSystems_.begin(), pendingSystems_.end(), &system) != pendingSystems_.end()) return;
+    pendingSystems_.push_back(&system);
+    if (visitingSystems_ == 0) AdmitPendingSystems();
+}
+
+void Engine::RemoveSystem(EngineSystem& system) {
+    std::erase(pendingSystems_, &system);
+    auto it = std::find(systems_.begin(), systems_.end(), &system);
+    if (it == systems_.end()) return;
+    // While the list is being visited the slot is blanked, not erased, so the visit goes on.
+    if (visitingSystems_ > 0) {
+        *it = nullptr;
+    } else {
+        systems_.erase(it);
+    }
+}
 
 void Engine::ReportCallbackFailure(Component& c, const char* moment, const char* what) {
     Debug::LogError(TypeName(c) + "." + moment + " on '" + c.gameObject().name + "' threw: " + what);

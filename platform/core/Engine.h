@@ -95,6 +95,11 @@ private:
     void CompactTickLists();
     void DestroyAllExcept(bool (*keep)(const GameObject&));
     void ReportCallbackFailure(Component& c, const char* moment, const char* what);
+    // Visits the systems in order. Systems registered meanwhile (a subsystem that starts on
+    // first use inside another's callback) join after the visit.
+    template <class Visit>
+    void ForEachSystem(Visit&& visit);
+    void AdmitPendingSystems();
     std::vector<GameObject*>& AcquireScratch();
     void ReleaseScratch() { --scratchDepth_; }
 
@@ -110,6 +115,8 @@ private:
     double fixedAccumulator_ = 0.0;
     Scheduler scheduler_;
     std::vector<EngineSystem*> systems_;
+    std::vector<EngineSystem*> pendingSystems_;
+    int visitingSystems_ = 0;
 };
 
 // Shorthands for the engine's object operations.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/backends/desktop/GlApi.h"
+#include "platform/backends/desktop/DebugOverlayRenderer.h"
 #include "platform/backends/desktop/SceneRenderer.h"
 #include "platform/backends/desktop/SdlAudioDevice.h"
 #include "platform/backends/desktop/SdlInput.h"
@@ -69,12 +70,15 @@ std::string DesktopBackend::Open(const DesktopOptions& options) {
 
     scene_ = std::make_unique<SceneRenderer>();
     widgets_ = std::make_unique<WidgetRenderer>();
+    overlay_ = std::make_unique<DebugOverlayRenderer>();
     std::string error = scene_->Initialise();
+    if (error.empty()) error = overlay_->Initialise();
     if (error.empty()) error = widgets_->Initialise();
     if (!error.empty()) return error;
     input_ = std::make_unique<SdlInput>();
     InputSystem::Get();  // registers the input actions' per-frame reset
     Engine::Get().AddSystem(*scene_);
+    Engine::Get().AddSystem(*overlay_);
     Engine::Get().AddSystem(*widgets_);
 
     SyncScreenSize();
@@ -97,9 +101,11 @@ DesktopBackend::~DesktopBackend() {
     Screen::SetSink(nullptr);
     if (scene_) Engine::Get().RemoveSystem(*scene_);
     if (widgets_) Engine::Get().RemoveSystem(*widgets_);
+    if (overlay_) Engine::Get().RemoveSystem(*overlay_);
     audio_.reset();
     // GL objects go while their context is still current.
     widgets_.reset();
+    overlay_.reset();
     scene_.reset();
     input_.reset();
     if (glContext_) SDL_GL_DeleteContext(glContext_);

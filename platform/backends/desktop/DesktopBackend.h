@@ -14,6 +14,7 @@ namespace orvo {
 
 class InputRouter;
 class SceneRenderer;
+class DebugOverlayRenderer;
 class SdlAudioDevice;
 class SdlInput;
 class WidgetRenderer;
@@ -74,6 +75,7 @@ class DesktopBackend : public Backend, public DisplaySink {
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<SdlAudioDevice> audio_;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<DebugOverlayRenderer> overlay_;
     std::unique_ptr<WidgetRenderer> widgets_;
     uint64_t lastFrameCounter_ = 0;
     uint64_t nextPresentCounter_ = 0;

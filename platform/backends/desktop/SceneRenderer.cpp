@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/animation/Animator.h"
+#include "platform/backends/desktop/CameraMatrix.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -78,57 +79,6 @@ constexpr float kBoundingRadius[SceneRenderer::kMeshKinds] = {0.87f, 0.5f,  1.0f
 constexpr float kSquashSeconds = 0.25f;
 constexpr int kAnimatorRecheckFrames = 30;
 
-// Column-major view-projection for GL from the camera's world placement.
-void ViewProjection(const Camera& camera, float aspect, float out[16]) {
-    Quaternion q = camera.transform().rotation();
-    Vector3 c = camera.transform().position();
-    Vector3 r = q * Vector3::right();
-    Vector3 u = q * Vector3::up();
-    Vector3 f = q * Vector3::forward();
-    // Eye space: x right, y up, and z toward the viewer: the world's forward, negated.
-    float view[16] = {r.x,
-                      u.x,
-                      -f.x,
-                      0,
-                      r.y,
-                      u.y,
-                      -f.y,
-                      0,
-                      r.z,
-                      u.z,
-                      -f.z,
-                      0,
-                      -Vector3::Dot(r, c),
-                      -Vector3::Dot(u, c),
-                      Vector3::Dot(f, c),
-                      1};
-    float n = camera.nearClipPlane;
-    float fa = camera.farClipPlane;
-    float t = 1.0f / std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
-    float proj[16] = {t / aspect,
-                      0,
-                      0,
-                      0,
-                      0,
-                      t,
-                      0,
-                      0,
-                      0,
-                      0,
-                      (fa + n) / (n - fa),
-                      -1,
-                      0,
-                      0,
-                      2.0f * fa * n / (n - fa),
-                      0};
-    for (int col = 0; col < 4; ++col) {
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0.0f;
-            for (int k = 0; k < 4; ++k) sum += proj[k * 4 + row] * view[col * 4 + k];
-            out[col * 4 + row] = sum;
-        }
-    }
-}
 
 }  // namespace
 
@@ -338,7 +288,7 @@ void SceneRenderer::Render() {
     Vector3 cameraPosition = camera->transform().position();
     Vector3 cameraForward = camera->transform().forward();
     float viewProjection[16];
-    ViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height), viewProjection);
+    CameraMatrix::ViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height), viewProjection);
     float pixelsPerUnit =
         0.5f * static_cast<float>(height) / std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
     Collect(cameraPosition, cameraForward, camera->nearClipPlane, pixelsPerUnit);

@@ -41,6 +41,8 @@ Key KeyOf(SDL_Scancode code) {
             return Key::F3;
         case SDL_SCANCODE_F4:
             return Key::F4;
+        case SDL_SCANCODE_F5:
+            return Key::F5;
         default:
             return Key::Other;
     }
