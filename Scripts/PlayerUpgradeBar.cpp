@@ -29,7 +29,8 @@ void PlayerUpgradeBar::Populate(const std::vector<UpgradeContainer>& container) 
         element.transform().SetLocalPosition({x, 0.0f, 0.0f});
         Elements.emplace_back(element);
         if (UpgradeUIElement* ui = element.GetComponentInChildren<UpgradeUIElement>(true)) {
-            if (Image* icon = ui->UpgradeIcon.get()) icon->sprite = entry.Upgrade ? entry.Upgrade->UpgradeIcon : nullptr;
+            if (Image* icon = ui->UpgradeIcon.get())
+                icon->sprite = entry.Upgrade ? entry.Upgrade->UpgradeIcon : nullptr;
             if (Text* amount = ui->UpgradeAmount.get()) {
                 char digits[16];
                 char* end = std::to_chars(digits, digits + sizeof digits, entry.Stack).ptr;

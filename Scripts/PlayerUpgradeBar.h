@@ -12,7 +12,7 @@ namespace orvo {
 // The in-run row of the player's owned upgrades: one element per container, 0.5 apart and
 // centred on the bar, the first owned upgrade at the positive-x end.
 class PlayerUpgradeBar : public Component {
-public:
+  public:
     explicit PlayerUpgradeBar(const Template* element = nullptr) : UpgradeElement(element) {}
 
     void Awake() override;
@@ -22,7 +22,7 @@ public:
 
     const std::vector<Ref<GameObject>>& elements() const { return Elements; }
 
-private:
+  private:
     const Template* UpgradeElement;
     std::vector<Ref<GameObject>> Elements;
 };

@@ -11,7 +11,7 @@ class Upgrade;
 // The sandbox screen's helpers on the tool keys: F1 grants 5 experience, F2 enough for the next
 // level, F3 heals (and revives) the player, F4 grants the next upgrade of `grantable` in turn.
 class SandboxControls : public Component {
-public:
+  public:
     static constexpr int kSmallGrant = 5;
     std::vector<const Upgrade*> grantable;
 
@@ -23,7 +23,7 @@ public:
     void GrantNextUpgrade();
     void Grant(const Upgrade& upgrade);
 
-private:
+  private:
     size_t nextUpgrade_ = 0;
 };
 

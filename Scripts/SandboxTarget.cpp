@@ -10,7 +10,9 @@
 
 namespace orvo {
 
-SandboxTarget::SandboxTarget() { Expose("Recover", &SandboxTarget::Recover); }
+SandboxTarget::SandboxTarget() {
+    Expose("Recover", &SandboxTarget::Recover);
+}
 
 void SandboxTarget::Awake() {
     Entity* e = GetComponent<Entity>();
@@ -24,7 +26,8 @@ void SandboxTarget::Awake() {
 void SandboxTarget::OnTriggerEnter(Collider& other) {
     Entity* e = entity_.get();
     if (!e || !other.gameObject().CompareTag(CombatTags::HitboxPlayer)) return;
-    if (EntityHitbox* hitbox = other.gameObject().GetComponent<EntityHitbox>()) hitbox->ApplyDamage(*e);
+    if (EntityHitbox* hitbox = other.gameObject().GetComponent<EntityHitbox>())
+        hitbox->ApplyDamage(*e);
 }
 
 void SandboxTarget::Update() {

@@ -13,7 +13,7 @@ class Entity;
 // A stationary target of the sandbox screen: player hitboxes that touch it damage its entity, a
 // floating label shows its hit points, and a few seconds after it falls it stands up again.
 class SandboxTarget : public Component {
-public:
+  public:
     float recoverSeconds = 2.0f;
     Ref<Text> label;
 
@@ -24,7 +24,7 @@ public:
     void OnTriggerEnter(Collider& other) override;
     void Recover();
 
-private:
+  private:
     Ref<Entity> entity_;
     bool recovering_ = false;
     int shownHP_ = -1;

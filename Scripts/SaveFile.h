@@ -7,7 +7,7 @@ namespace orvo {
 
 // The persisted record of lifetime progress.
 class SaveFile {
-public:
+  public:
     float Playtime = 0.0f;
     int32_t NumberOfRuns = 0;
     float LongestTime = 0.0f;

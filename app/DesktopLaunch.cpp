@@ -41,8 +41,10 @@ int RunDesktop(const LaunchOptions& options) {
     if (!PrepareFirstScreen(options)) return 1;
     DesktopBackend* window = backend.get();
     auto afterFrame = [&options, window](int64_t frame) {
-        if (!options.screenshot.empty() && frame == options.frames && !window->SaveScreenshot(options.screenshot)) {
-            std::fprintf(stderr, "orvo: cannot write the screenshot %s\n", options.screenshot.c_str());
+        if (!options.screenshot.empty() && frame == options.frames &&
+            !window->SaveScreenshot(options.screenshot)) {
+            std::fprintf(stderr, "orvo: cannot write the screenshot %s\n",
+                         options.screenshot.c_str());
         }
     };
     RunGameLoop(*backend, options.frames, afterFrame);

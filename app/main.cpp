@@ -15,7 +15,8 @@
 int main(int argc, char** argv) {
     using namespace orvo;
     LaunchOptions options;
-    std::string error = ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), options);
+    std::string error =
+        ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), options);
     if (!error.empty()) {
         std::fprintf(stderr, "orvo: %s\n", error.c_str());
         return 2;

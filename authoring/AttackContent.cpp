@@ -14,7 +14,8 @@ void AttackContent::Load(const ContentNode& root) {
     for (const ContentNode& a : root.Array("attacks")) {
         a.ExpectOnly({"name", "ID", "Cooldown", "isMelee", "object"});
         std::string name = a.String("name");
-        if (library.FindAttack(name)) a.Fail("name", "another attack already has the name '" + name + "'");
+        if (library.FindAttack(name))
+            a.Fail("name", "another attack already has the name '" + name + "'");
         PooledObjectSpec spec = PooledObjectContent::Read(a.Object("object"));
         if (!spec.hitbox) a.Fail("object", "an attack object needs a hitbox to deal damage");
         const Template& object = PooledObjectContent::Register(std::move(spec));

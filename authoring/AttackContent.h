@@ -7,7 +7,7 @@ namespace orvo {
 // Attacks from attacks.json: each an attack with an object (a melee swing with a hitbox, or a
 // projectile with a bullet), whose object template joins the pool.
 class AttackContent {
-public:
+  public:
     static void Load(const ContentNode& root);
 };
 

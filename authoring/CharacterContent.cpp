@@ -81,9 +81,11 @@ Template PlayerTemplate(const std::string& name, std::shared_ptr<const PlayerBod
         player.baseMoveSpeed = look->baseMoveSpeed;
         player.anim = Ref<Animator>(animator);
         player.MouseCrosshair = Ref<GameObject>(Marker("MouseCrosshair", o, body->mouseCrosshair));
-        player.GamepadCrosshair = Ref<GameObject>(Marker("GamepadCrosshair", model, body->gamepadCrosshair));
+        player.GamepadCrosshair =
+            Ref<GameObject>(Marker("GamepadCrosshair", model, body->gamepadCrosshair));
         player.BossCrosshair = Ref<GameObject>(Marker("BossCrosshair", o, body->bossCrosshair));
-        player.OnScreenControls = Ref<GameObject>(CreateGameObject("OnScreenControls", &o.transform()));
+        player.OnScreenControls =
+            Ref<GameObject>(CreateGameObject("OnScreenControls", &o.transform()));
     };
     return t;
 }

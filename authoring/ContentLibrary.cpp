@@ -46,12 +46,14 @@ const Sprite* ContentLibrary::FindSprite(std::string_view name) const {
     return nullptr;
 }
 
-const EntityAttack& ContentLibrary::AddAttack(std::string name, std::unique_ptr<EntityAttack> attack) {
+const EntityAttack& ContentLibrary::AddAttack(std::string name,
+                                              std::unique_ptr<EntityAttack> attack) {
     attacks_.push_back({std::move(name), std::move(attack)});
     return *attacks_.back().object;
 }
 
-const Upgrade& ContentLibrary::AddUpgrade(std::string name, std::unique_ptr<Upgrade> upgrade, bool offered) {
+const Upgrade& ContentLibrary::AddUpgrade(std::string name, std::unique_ptr<Upgrade> upgrade,
+                                          bool offered) {
     upgrades_.push_back({std::move(name), std::move(upgrade)});
     upgradeList_.push_back(upgrades_.back().object.get());
     if (offered) offeredList_.push_back(upgrades_.back().object.get());

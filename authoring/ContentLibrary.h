@@ -21,7 +21,7 @@ class Upgrade;
 // plain pointers into it; nothing here is freed before the process ends (tests may Clear it
 // between cases).
 class ContentLibrary {
-public:
+  public:
     struct PoolEntry {
         const Template* templ;
         int count;
@@ -49,7 +49,8 @@ public:
 
     const EntityAttack& AddAttack(std::string name, std::unique_ptr<EntityAttack> attack);
     // `offered`: whether level-ups may draw it (every upgrade is in the catalogue).
-    const Upgrade& AddUpgrade(std::string name, std::unique_ptr<Upgrade> upgrade, bool offered = true);
+    const Upgrade& AddUpgrade(std::string name, std::unique_ptr<Upgrade> upgrade,
+                              bool offered = true);
     const Sprite& AddSprite(Sprite sprite);
     const AudioClip& AddClip(AudioClip clip);
     // Registers a template with the template library and the pool with `count` instances.
@@ -65,7 +66,7 @@ public:
     std::vector<Sound> effects;
     std::vector<Sound> musicTracks;
 
-private:
+  private:
     template <class T>
     struct Named {
         std::string name;

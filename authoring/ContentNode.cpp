@@ -15,12 +15,18 @@ const nlohmann::json& EmptyObject() {
 
 const char* TypeName(const nlohmann::json& j) {
     switch (j.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::object: return "an object";
-        case nlohmann::json::value_t::array: return "an array";
-        case nlohmann::json::value_t::string: return "a text";
-        case nlohmann::json::value_t::boolean: return "a boolean";
-        default: return "a number";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        case nlohmann::json::value_t::array:
+            return "an array";
+        case nlohmann::json::value_t::string:
+            return "a text";
+        case nlohmann::json::value_t::boolean:
+            return "a boolean";
+        default:
+            return "a number";
     }
 }
 
@@ -30,15 +36,19 @@ bool ParseHexColor(const std::string& text, Color& out) {
     for (size_t i = 1; i < 7; ++i) {
         char c = text[i];
         unsigned digit;
-        if (c >= '0' && c <= '9') digit = static_cast<unsigned>(c - '0');
-        else if (c >= 'a' && c <= 'f') digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digit = static_cast<unsigned>(c - 'A' + 10);
-        else return false;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return false;
         value = value * 16 + digit;
     }
     out = {static_cast<float>((value >> 16) & 0xFF) / 255.0f,
-           static_cast<float>((value >> 8) & 0xFF) / 255.0f, static_cast<float>(value & 0xFF) / 255.0f,
-           1.0f};
+           static_cast<float>((value >> 8) & 0xFF) / 255.0f,
+           static_cast<float>(value & 0xFF) / 255.0f, 1.0f};
     return true;
 }
 
@@ -68,8 +78,8 @@ ContentNode ContentNode::LoadFile(const std::string& path, const std::string& la
     return FromJson(doc, label, errors);
 }
 
-ContentNode ContentNode::FromJson(std::shared_ptr<const nlohmann::json> doc, const std::string& label,
-                                  ContentErrors& errors) {
+ContentNode ContentNode::FromJson(std::shared_ptr<const nlohmann::json> doc,
+                                  const std::string& label, ContentErrors& errors) {
     const nlohmann::json* root = doc.get();
     return ContentNode(std::move(doc), root, label, "", &errors);
 }
@@ -92,9 +102,12 @@ const nlohmann::json* ContentNode::Find(std::string_view key) const {
     return it == value_->end() ? nullptr : &*it;
 }
 
-bool ContentNode::Has(std::string_view key) const { return Find(key) != nullptr; }
+bool ContentNode::Has(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
-float ContentNode::Float(std::string_view key, std::optional<float> fallback, float min, float max) const {
+float ContentNode::Float(std::string_view key, std::optional<float> fallback, float min,
+                         float max) const {
     const nlohmann::json* j = Find(key);
     if (!j) {
         if (!fallback) Fail(key, "missing (expected a number)");
@@ -108,9 +121,12 @@ float ContentNode::Float(std::string_view key, std::optional<float> fallback, fl
     if (!std::isfinite(v) || v < min || v > max) {
         std::ostringstream msg;
         msg << v << " is out of range";
-        if (min != kNoMin && max != kNoMax) msg << " (" << min << " to " << max << ")";
-        else if (min != kNoMin) msg << " (at least " << min << ")";
-        else if (max != kNoMax) msg << " (at most " << max << ")";
+        if (min != kNoMin && max != kNoMax)
+            msg << " (" << min << " to " << max << ")";
+        else if (min != kNoMin)
+            msg << " (at least " << min << ")";
+        else if (max != kNoMax)
+            msg << " (at most " << max << ")";
         Fail(key, msg.str());
         return fallback.value_or(std::isfinite(v) ? (v < min ? min : max) : 0.0f);
     }
@@ -248,8 +264,10 @@ ContentNode ContentNode::Object(std::string_view key, bool optional) const {
     const nlohmann::json* j = Find(key);
     std::string childPath = FieldPath(key);
     if (!j || !j->is_object()) {
-        if (j) Fail(key, std::string("expected an object, found ") + TypeName(*j));
-        else if (!optional) Fail(key, "missing (expected an object)");
+        if (j)
+            Fail(key, std::string("expected an object, found ") + TypeName(*j));
+        else if (!optional)
+            Fail(key, "missing (expected an object)");
         return ContentNode(doc_, &EmptyObject(), file_, childPath, errors_);
     }
     return ContentNode(doc_, j, file_, childPath, errors_);
@@ -259,13 +277,16 @@ std::vector<ContentNode> ContentNode::Array(std::string_view key, bool optional)
     std::vector<ContentNode> out;
     const nlohmann::json* j = Find(key);
     if (!j || !j->is_array()) {
-        if (j) Fail(key, std::string("expected an array, found ") + TypeName(*j));
-        else if (!optional) Fail(key, "missing (expected an array)");
+        if (j)
+            Fail(key, std::string("expected an array, found ") + TypeName(*j));
+        else if (!optional)
+            Fail(key, "missing (expected an array)");
         return out;
     }
     std::string base = FieldPath(key);
     for (size_t i = 0; i < j->size(); ++i) {
-        out.push_back(ContentNode(doc_, &(*j)[i], file_, base + "[" + std::to_string(i) + "]", errors_));
+        out.push_back(
+            ContentNode(doc_, &(*j)[i], file_, base + "[" + std::to_string(i) + "]", errors_));
     }
     return out;
 }

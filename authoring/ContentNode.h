@@ -21,7 +21,7 @@ namespace orvo {
 // "<file>: <field path>: <problem>" and returns the default (or a zero value), so that one load
 // reports every problem; the loader throws at the end if any was found.
 class ContentNode {
-public:
+  public:
     static constexpr float kNoMin = -std::numeric_limits<float>::infinity();
     static constexpr float kNoMax = std::numeric_limits<float>::infinity();
 
@@ -40,7 +40,8 @@ public:
     float Float(std::string_view key, std::optional<float> fallback = {}, float min = kNoMin,
                 float max = kNoMax) const;
     int Int(std::string_view key, std::optional<int> fallback = {},
-            int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const;
+            int min = std::numeric_limits<int>::min(),
+            int max = std::numeric_limits<int>::max()) const;
     bool Bool(std::string_view key, std::optional<bool> fallback = {}) const;
     std::string String(std::string_view key, std::optional<std::string> fallback = {},
                        bool allowEmpty = false) const;
@@ -66,10 +67,13 @@ public:
     const std::string& file() const { return file_; }
     ContentErrors& errors() const { return *errors_; }
 
-private:
+  private:
     ContentNode(std::shared_ptr<const nlohmann::json> doc, const nlohmann::json* value,
                 std::string file, std::string path, ContentErrors* errors)
-        : doc_(std::move(doc)), value_(value), file_(std::move(file)), path_(std::move(path)),
+        : doc_(std::move(doc)),
+          value_(value),
+          file_(std::move(file)),
+          path_(std::move(path)),
           errors_(errors) {}
     const nlohmann::json* Find(std::string_view key) const;
     std::string FieldPath(std::string_view key) const;

@@ -7,7 +7,7 @@ namespace orvo {
 // The pooled effects the rules pull by fixed names, from effects.json: "DamageNumber" (a floating
 // label with a timed return), "PlayerDead" and "BossKilledEffect".
 class EffectContent {
-public:
+  public:
     static void Load(const ContentNode& root);
 };
 

@@ -10,7 +10,7 @@ namespace orvo {
 // Loads every content file of a content folder into the content library and keeps the screen
 // layouts. Throws ContentError listing every problem found (file, field, fault).
 class GameContent {
-public:
+  public:
     static std::string DefaultFolder() { return ORVO_CONTENT_DIR; }
     // Loads once per process; a second call with the same folder does nothing.
     static void Load(const std::string& folder);
@@ -20,7 +20,7 @@ public:
     // Forgets everything loaded (tests).
     static void Unload();
 
-private:
+  private:
     static inline bool loaded_ = false;
     static inline SandboxLayout sandbox_{};
     static inline RunPanelStyle runPanels_{};

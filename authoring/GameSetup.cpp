@@ -35,13 +35,15 @@ void GameSetup::Prepare(bool sandbox, int character, const std::string& contentF
     int count = static_cast<int>(ContentLibrary::Get().characters().size());
     if (character < 0 || character >= count) {
         throw ContentError("--character " + std::to_string(character) + ": there are " +
-                           std::to_string(count) + " characters (0 to " + std::to_string(count - 1) + ")");
+                           std::to_string(count) + " characters (0 to " +
+                           std::to_string(count - 1) + ")");
     }
     if (!PlayerData::instance()) ServiceBuilder::Build(GameContent::runPanels());
     PlayerData::instance()->CurrentCharacter = character;
 
     SceneManager::Register("TitleScreen", &BuildTitlePlaceholder);
-    SceneManager::Register(SandboxScreen::kName, [] { SandboxScreen::Build(GameContent::sandbox()); });
+    SceneManager::Register(SandboxScreen::kName,
+                           [] { SandboxScreen::Build(GameContent::sandbox()); });
     SceneManager::LoadScene(sandbox ? SandboxScreen::kName : "TitleScreen");
 }
 

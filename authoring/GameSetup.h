@@ -8,7 +8,7 @@ namespace orvo {
 // first one. Throws ContentError when content is broken or the options name something that does
 // not exist.
 class GameSetup {
-public:
+  public:
     static void Prepare(bool sandbox, int character);
     // The same, with content from another folder (tests).
     static void Prepare(bool sandbox, int character, const std::string& contentFolder);

@@ -19,35 +19,41 @@ constexpr Color kFrame{0.04f, 0.05f, 0.07f, 0.85f};
 
 // A framed bar whose fill grows from its left edge.
 GameObject& Bar(GameObject& parent, const char* name, const Placement& at, Color fill) {
-    Image& frame = WidgetFactory::Panel(parent, std::string(name) + "Frame",
-                                        {{at.size.x + 8, at.size.y + 8}, at.anchor, at.pivot, at.position},
-                                        kFrame, WidgetFactory::Rounded());
-    GameObject& bar = WidgetFactory::Widget(frame.gameObject(), name, {at.size, {0, 0.5f}, {0, 0.5f}, {4, 0}});
+    Image& frame =
+        WidgetFactory::Panel(parent, std::string(name) + "Frame",
+                             {{at.size.x + 8, at.size.y + 8}, at.anchor, at.pivot, at.position},
+                             kFrame, WidgetFactory::Rounded());
+    GameObject& bar =
+        WidgetFactory::Widget(frame.gameObject(), name, {at.size, {0, 0.5f}, {0, 0.5f}, {4, 0}});
     bar.AddComponent<Image>(fill);
     return bar;
 }
 
 UpgradeButton& ChoiceButton(GameObject& menu, int index, const HudLayout& l) {
-    GameObject& b = WidgetFactory::Widget(
-        menu, "Choice",
-        {l.buttonSize, {0.5f, 0.5f}, {0.5f, 0.5f}, {l.buttonSpacing * static_cast<float>(index - 1), -30}});
+    GameObject& b = WidgetFactory::Widget(menu, "Choice",
+                                          {l.buttonSize,
+                                           {0.5f, 0.5f},
+                                           {0.5f, 0.5f},
+                                           {l.buttonSpacing * static_cast<float>(index - 1), -30}});
     b.AddComponent<Image>(l.buttonColor, WidgetFactory::Rounded());
     Button& button = b.AddComponent<Button>();
     UpgradeButton& choice = b.AddComponent<UpgradeButton>();
     button.onClick.AddBinding(choice, "OnUpgradeSelected");
     choice.thisButton = Ref<Button>(button);
-    Image& icon = WidgetFactory::Panel(b, "Icon", {{140, 140}, {0.5f, 1}, {0.5f, 1}, {0, -30}}, Color::white());
+    Image& icon = WidgetFactory::Panel(b, "Icon", {{140, 140}, {0.5f, 1}, {0.5f, 1}, {0, -30}},
+                                       Color::white());
     icon.raycastTarget = false;
     choice.Icon = Ref<Image>(icon);
 
     GameObject& texts = WidgetFactory::Stretched(b, "Texts");
     UpgradeButtonTextUpdater& updater = texts.AddComponent<UpgradeButtonTextUpdater>();
-    Text& name = WidgetFactory::Label(texts, "Name", {{l.buttonSize.x - 40, 60}, {0.5f, 1}, {0.5f, 1}, {0, -190}},
+    Text& name = WidgetFactory::Label(texts, "Name",
+                                      {{l.buttonSize.x - 40, 60}, {0.5f, 1}, {0.5f, 1}, {0, -190}},
                                       "", l.nameSize);
     name.color = l.nameColor;
     Text& desc = WidgetFactory::Label(texts, "Description",
-                                      {{l.buttonSize.x - 50, 150}, {0.5f, 1}, {0.5f, 1}, {0, -260}}, "",
-                                      l.nameSize * 0.68f);
+                                      {{l.buttonSize.x - 50, 150}, {0.5f, 1}, {0.5f, 1}, {0, -260}},
+                                      "", l.nameSize * 0.68f);
     desc.verticalAlignment = VerticalAlignment::Top;
     updater.UpgradeName = Ref<Text>(name);
     updater.UpgradeDesc = Ref<Text>(desc);
@@ -64,11 +70,13 @@ const Template& UpgradeElementTemplate(const HudLayout& l) {
         o.AddComponent<RectTransform>(Vector2{size, size});
         o.AddComponent<Image>(color, WidgetFactory::Rounded());
         UpgradeUIElement& e = o.AddComponent<UpgradeUIElement>();
-        Image& icon = WidgetFactory::Panel(o, "Icon", {{size * 0.8f, size * 0.8f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
-                                           Color::white());
+        Image& icon = WidgetFactory::Panel(
+            o, "Icon", {{size * 0.8f, size * 0.8f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
+            Color::white());
         e.UpgradeIcon = Ref<Image>(icon);
-        Text& amount = WidgetFactory::Label(o, "Amount", {{size * 0.5f, size * 0.4f}, {1, 0}, {1, 0}, {0, 0}},
-                                            "1", size * 0.45f, TextAlignment::Right);
+        Text& amount =
+            WidgetFactory::Label(o, "Amount", {{size * 0.5f, size * 0.4f}, {1, 0}, {1, 0}, {0, 0}},
+                                 "1", size * 0.45f, TextAlignment::Right);
         amount.outline = true;
         e.UpgradeAmount = Ref<Text>(amount);
     };
@@ -78,7 +86,8 @@ const Template& UpgradeElementTemplate(const HudLayout& l) {
 }  // namespace
 
 HudLayout HudBuilder::Read(const ContentNode& hud) {
-    hud.ExpectOnly({"healthBar", "healthColor", "expBar", "expColor", "levelSize", "menu", "upgradeBar"});
+    hud.ExpectOnly(
+        {"healthBar", "healthColor", "expBar", "expColor", "levelSize", "menu", "upgradeBar"});
     HudLayout l;
     l.healthBar = hud.Vector2Value("healthBar", l.healthBar);
     l.healthColor = hud.ColorValue("healthColor", l.healthColor);
@@ -86,8 +95,8 @@ HudLayout HudBuilder::Read(const ContentNode& hud) {
     l.expColor = hud.ColorValue("expColor", l.expColor);
     l.levelSize = hud.Float("levelSize", l.levelSize, 4.0f, 200.0f);
     ContentNode m = hud.Object("menu");
-    m.ExpectOnly({"size", "color", "title", "titleSize", "buttonSize", "buttonSpacing", "buttonColor",
-                  "nameSize", "nameColor"});
+    m.ExpectOnly({"size", "color", "title", "titleSize", "buttonSize", "buttonSpacing",
+                  "buttonColor", "nameSize", "nameColor"});
     l.menuSize = m.Vector2Value("size", l.menuSize);
     l.menuColor = m.ColorValue("color", l.menuColor);
     l.menuTitle = m.String("title", l.menuTitle);
@@ -111,25 +120,32 @@ void HudBuilder::Build(const HudLayout& l) {
     canvas.SetActive(false);  // completed before its components are created
     PlayerBars& bars = canvas.AddComponent<PlayerBars>();
 
-    bars.HealthBar = Ref<GameObject>(Bar(canvas, "HealthBar", {l.healthBar, {0, 0}, {0, 0.5f}, {40, 60}}, l.healthColor));
-    bars.EXPBar = Ref<GameObject>(Bar(canvas, "EXPBar", {l.expBar, {0.5f, 1}, {0.5f, 1}, {60, -24}}, l.expColor));
+    bars.HealthBar = Ref<GameObject>(
+        Bar(canvas, "HealthBar", {l.healthBar, {0, 0}, {0, 0.5f}, {40, 60}}, l.healthColor));
+    bars.EXPBar = Ref<GameObject>(
+        Bar(canvas, "EXPBar", {l.expBar, {0.5f, 1}, {0.5f, 1}, {60, -24}}, l.expColor));
     float left = -l.expBar.x / 2.0f;
-    WidgetFactory::Label(canvas, "LevelCaption", {{80, 40}, {0.5f, 1}, {1, 1}, {left + 40, -12}}, "LV",
-                         l.levelSize * 0.6f, TextAlignment::Right);
-    Text& level = WidgetFactory::Label(canvas, "Level", {{90, 50}, {0.5f, 1}, {1, 1}, {left + 130, -8}}, "1",
-                                       l.levelSize, TextAlignment::Left);
+    WidgetFactory::Label(canvas, "LevelCaption", {{80, 40}, {0.5f, 1}, {1, 1}, {left + 40, -12}},
+                         "LV", l.levelSize * 0.6f, TextAlignment::Right);
+    Text& level =
+        WidgetFactory::Label(canvas, "Level", {{90, 50}, {0.5f, 1}, {1, 1}, {left + 130, -8}}, "1",
+                             l.levelSize, TextAlignment::Left);
     level.outline = true;
     bars.Level = Ref<Text>(level);
 
-    Image& menu = WidgetFactory::Panel(canvas, "UpgradeMenu", {l.menuSize, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
-                                       l.menuColor, WidgetFactory::Rounded());
-    WidgetFactory::Label(menu.gameObject(), "Title", {{l.menuSize.x, 80}, {0.5f, 1}, {0.5f, 1}, {0, -14}},
-                         l.menuTitle, l.menuTitleSize);
-    for (int i = 0; i < 3; ++i) bars.UpgradeButtons[i] = Ref<UpgradeButton>(ChoiceButton(menu.gameObject(), i, l));
+    Image& menu =
+        WidgetFactory::Panel(canvas, "UpgradeMenu", {l.menuSize, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
+                             l.menuColor, WidgetFactory::Rounded());
+    WidgetFactory::Label(menu.gameObject(), "Title",
+                         {{l.menuSize.x, 80}, {0.5f, 1}, {0.5f, 1}, {0, -14}}, l.menuTitle,
+                         l.menuTitleSize);
+    for (int i = 0; i < 3; ++i)
+        bars.UpgradeButtons[i] = Ref<UpgradeButton>(ChoiceButton(menu.gameObject(), i, l));
     menu.gameObject().SetActive(false);
     bars.UpgradeMenu = Ref<GameObject>(menu.gameObject());
 
-    GameObject& row = WidgetFactory::Widget(canvas, "UpgradeBar", {{1, 1}, {0.5f, 0}, {0.5f, 0.5f}, l.upgradeBarPosition});
+    GameObject& row = WidgetFactory::Widget(
+        canvas, "UpgradeBar", {{1, 1}, {0.5f, 0}, {0.5f, 0.5f}, l.upgradeBarPosition});
     row.transform().SetLocalScale({l.upgradeBarScale, l.upgradeBarScale, 1.0f});
     row.AddComponent<PlayerUpgradeBar>(&UpgradeElementTemplate(l));
 

@@ -33,7 +33,7 @@ struct HudLayout {
 // Builds the in-run HUD of a gameplay screen: health and experience bars with the level, the
 // upgrade menu with its three choice buttons, and the row of owned upgrades.
 class HudBuilder {
-public:
+  public:
     static HudLayout Read(const ContentNode& hud);
     static void Build(const HudLayout& layout);
 };

@@ -21,7 +21,8 @@ HitboxSpec PooledObjectContent::ReadHitbox(const ContentNode& node) {
     h.center = node.Vector3Value("center", Vector3{});
     if (h.shape == HitboxSpec::Shape::Box) {
         h.size = node.Vector3Value("size");
-        if (h.size.x <= 0 || h.size.y <= 0 || h.size.z <= 0) node.Fail("size", "every side must be above 0");
+        if (h.size.x <= 0 || h.size.y <= 0 || h.size.z <= 0)
+            node.Fail("size", "every side must be above 0");
     } else {
         h.radius = node.Float("radius", {}, 0.01f);
         if (h.shape == HitboxSpec::Shape::Capsule) h.height = node.Float("height", {}, 0.01f);
@@ -36,8 +37,8 @@ HitboxSpec PooledObjectContent::ReadHitbox(const ContentNode& node) {
 
 PooledObjectSpec PooledObjectContent::Read(const ContentNode& node,
                                            std::initializer_list<std::string_view> extraKeys) {
-    std::vector<std::string_view> known{"name", "poolCount", "lifetime", "lifetimeRunsInMenu",
-                                        "parts", "tintParts", "hitbox", "bullet"};
+    std::vector<std::string_view> known{"name",  "poolCount", "lifetime", "lifetimeRunsInMenu",
+                                        "parts", "tintParts", "hitbox",   "bullet"};
     known.insert(known.end(), extraKeys.begin(), extraKeys.end());
     node.ExpectOnly(known);
     PooledObjectSpec s;
@@ -51,7 +52,8 @@ PooledObjectSpec PooledObjectContent::Read(const ContentNode& node,
     if (node.Has("bullet")) {
         ContentNode b = node.Object("bullet");
         b.ExpectOnly({"MoveSpeed", "carrotDistance"});
-        s.bullet = BulletSpec{b.Float("MoveSpeed", {}, 0.0f), b.Float("carrotDistance", 1.0f, 0.01f)};
+        s.bullet =
+            BulletSpec{b.Float("MoveSpeed", {}, 0.0f), b.Float("carrotDistance", 1.0f, 0.01f)};
         if (!s.hitbox) node.Fail("bullet", "a projectile needs a hitbox to know its owner");
     }
     return s;
@@ -108,7 +110,8 @@ const Template& PooledObjectContent::Register(PooledObjectSpec spec) {
             carrot.transform().SetLocalPosition({0.0f, 0.0f, s.bullet->carrotDistance});
             o.AddComponent<Bullet>(&carrot, s.bullet->MoveSpeed, hitbox);
         }
-        if (s.lifetime > 0.0f) o.AddComponent<DestroyAfterSeconds>(s.lifetime, s.lifetimeRunsInMenu);
+        if (s.lifetime > 0.0f)
+            o.AddComponent<DestroyAfterSeconds>(s.lifetime, s.lifetimeRunsInMenu);
         if (s.extra) s.extra(o);
     };
     return ContentLibrary::Get().AddPooledTemplate(std::move(t), shared->poolCount);

@@ -51,7 +51,7 @@ struct PooledObjectSpec {
 };
 
 class PooledObjectContent {
-public:
+  public:
     // Reads {"name", "poolCount", "lifetime", "lifetimeRunsInMenu", "parts", "tintParts",
     // "hitbox", "bullet"}; `extraKeys` are fields the caller reads itself.
     static PooledObjectSpec Read(const ContentNode& node,

@@ -26,7 +26,7 @@ struct PrimitivePart {
 
 // Looks built from primitives: read from content, then added as children of an object.
 class PrimitiveModel {
-public:
+  public:
     // Reads the array `key` of parts: {"mesh", "color", "position", "rotation", "scale", "name"}.
     static std::vector<PrimitivePart> Read(const ContentNode& node, std::string_view key,
                                            bool optional = false);

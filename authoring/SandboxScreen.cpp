@@ -9,6 +9,7 @@
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/Upgrades/Upgrade.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/EntityStatsContent.h"
 #include "authoring/WidgetFactory.h"
@@ -19,7 +20,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
-#include "Scripts/Upgrades/Upgrade.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
@@ -32,7 +32,8 @@ SandboxLayout::Block ReadBlock(const ContentNode& n) {
     n.ExpectOnly({"position", "size", "color"});
     SandboxLayout::Block b{n.Vector3Value("position"), n.Vector3Value("size"),
                            n.ColorValue("color", Color{0.42f, 0.44f, 0.5f, 1})};
-    if (b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0) n.Fail("size", "every side must be above 0");
+    if (b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0)
+        n.Fail("size", "every side must be above 0");
     return b;
 }
 
@@ -83,8 +84,8 @@ void BuildTarget(const SandboxLayout::Target& t, int index) {
 
 void BuildHelp(const SandboxLayout& l) {
     GameObject& canvas = WidgetFactory::Canvas("SandboxHelp", 5);
-    Text& help = WidgetFactory::Label(canvas, "Help", {{900, 200}, {1, 0}, {1, 0}, {-30, 110}}, l.help, 24.0f,
-                                      TextAlignment::Right);
+    Text& help = WidgetFactory::Label(canvas, "Help", {{900, 200}, {1, 0}, {1, 0}, {-30, 110}},
+                                      l.help, 24.0f, TextAlignment::Right);
     help.verticalAlignment = VerticalAlignment::Bottom;
     help.outline = true;
 }
@@ -94,33 +95,39 @@ void BuildUpgradeList(SandboxControls& controls) {
     constexpr float kRow = 46.0f;
     constexpr float kWidth = 380.0f;
     GameObject& canvas = WidgetFactory::Canvas("SandboxUpgrades", 6);
-    WidgetFactory::Label(canvas, "Caption", {{kWidth, 40}, {0, 1}, {0, 1}, {30, -90}}, "Grant an upgrade",
-                         26.0f, TextAlignment::Left)
+    WidgetFactory::Label(canvas, "Caption", {{kWidth, 40}, {0, 1}, {0, 1}, {30, -90}},
+                         "Grant an upgrade", 26.0f, TextAlignment::Left)
         .outline = true;
-    Image& frame = WidgetFactory::Panel(canvas, "List", {{kWidth + 24, 612}, {0, 1}, {0, 1}, {24, -130}},
-                                        Color{0.05f, 0.06f, 0.09f, 0.7f}, WidgetFactory::Rounded());
-    GameObject& view = WidgetFactory::Widget(frame.gameObject(), "View", {{kWidth, 600}, {0, 0.5f}, {0, 0.5f}, {6, 0}});
+    Image& frame =
+        WidgetFactory::Panel(canvas, "List", {{kWidth + 24, 612}, {0, 1}, {0, 1}, {24, -130}},
+                             Color{0.05f, 0.06f, 0.09f, 0.7f}, WidgetFactory::Rounded());
+    GameObject& view = WidgetFactory::Widget(frame.gameObject(), "View",
+                                             {{kWidth, 600}, {0, 0.5f}, {0, 0.5f}, {6, 0}});
     ScrollRect& scroll = view.AddComponent<ScrollRect>();
     const auto& upgrades = controls.grantable;
     float height = kRow * static_cast<float>(upgrades.size());
-    GameObject& content = WidgetFactory::Widget(view, "Content", {{kWidth - 20, height}, {0, 1}, {0, 1}, {}});
+    GameObject& content =
+        WidgetFactory::Widget(view, "Content", {{kWidth - 20, height}, {0, 1}, {0, 1}, {}});
     scroll.content = Ref<RectTransform>(content.GetComponent<RectTransform>());
-    GameObject& bar = WidgetFactory::Widget(frame.gameObject(), "Scrollbar", {{14, 600}, {1, 0.5f}, {1, 0.5f}, {-4, 0}});
+    GameObject& bar = WidgetFactory::Widget(frame.gameObject(), "Scrollbar",
+                                            {{14, 600}, {1, 0.5f}, {1, 0.5f}, {-4, 0}});
     bar.AddComponent<Image>(Color{0.2f, 0.22f, 0.3f, 0.9f});
     scroll.verticalScrollbar = Ref<Scrollbar>(bar.AddComponent<Scrollbar>());
     Ref<SandboxControls> owner(controls);
     for (size_t i = 0; i < upgrades.size(); ++i) {
         const Upgrade* u = upgrades[i];
-        GameObject& row = WidgetFactory::Widget(content, "Grant", {{kWidth - 24, kRow - 6}, {0, 1}, {0, 1},
-                                                                   {2, -3 - kRow * static_cast<float>(i)}});
+        GameObject& row = WidgetFactory::Widget(
+            content, "Grant",
+            {{kWidth - 24, kRow - 6}, {0, 1}, {0, 1}, {2, -3 - kRow * static_cast<float>(i)}});
         row.AddComponent<Image>(Color{0.16f, 0.2f, 0.3f, 1}, WidgetFactory::Rounded());
         row.AddComponent<Button>().onClick.AddListener([owner, u](const OperationArg&) {
             if (SandboxControls* c = owner.get()) c->Grant(*u);
         });
-        Image& icon = WidgetFactory::Panel(row, "Icon", {{34, 34}, {0, 0.5f}, {0, 0.5f}, {6, 0}}, Color::white(), u->UpgradeIcon);
+        Image& icon = WidgetFactory::Panel(row, "Icon", {{34, 34}, {0, 0.5f}, {0, 0.5f}, {6, 0}},
+                                           Color::white(), u->UpgradeIcon);
         icon.raycastTarget = false;
-        WidgetFactory::Label(row, "Name", {{kWidth - 80, kRow - 6}, {0, 0.5f}, {0, 0.5f}, {48, 0}}, u->UpgradeName,
-                             22.0f, TextAlignment::Left);
+        WidgetFactory::Label(row, "Name", {{kWidth - 80, kRow - 6}, {0, 0.5f}, {0, 0.5f}, {48, 0}},
+                             u->UpgradeName, 22.0f, TextAlignment::Left);
     }
 }
 
@@ -161,8 +168,10 @@ SandboxLayout SandboxScreen::Read(const ContentNode& s, const ContentNode& hud) 
 
 void SandboxScreen::Build(const SandboxLayout& l) {
     FillPool();
-    BuildBlock("Floor", {0, -0.5f, 0}, {l.floorSize.x, 1.0f, l.floorSize.y}, l.floorColor, Layers::kMouseRaycast);
-    for (const SandboxLayout::Block& w : l.walls) BuildBlock("Wall", w.position, w.size, w.color, Layers::kDefault);
+    BuildBlock("Floor", {0, -0.5f, 0}, {l.floorSize.x, 1.0f, l.floorSize.y}, l.floorColor,
+               Layers::kMouseRaycast);
+    for (const SandboxLayout::Block& w : l.walls)
+        BuildBlock("Wall", w.position, w.size, w.color, Layers::kDefault);
     for (size_t i = 0; i < l.targets.size(); ++i) BuildTarget(l.targets[i], static_cast<int>(i));
 
     GameObject& sun = CreateGameObject("Sun");

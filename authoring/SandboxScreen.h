@@ -40,7 +40,7 @@ struct SandboxLayout {
 };
 
 class SandboxScreen {
-public:
+  public:
     static constexpr const char* kName = "Sandbox";
 
     static SandboxLayout Read(const ContentNode& sandbox, const ContentNode& hud);

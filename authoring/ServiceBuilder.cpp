@@ -50,7 +50,8 @@ void BuildPlayerData() {
     // spawns a player that already needs it.
     data.PlayerEntity = Ref<Entity>(entity);
     data.PlayerTemplates.clear();
-    for (const ContentLibrary::Character& c : library.characters()) data.PlayerTemplates.push_back(c.templ);
+    for (const ContentLibrary::Character& c : library.characters())
+        data.PlayerTemplates.push_back(c.templ);
     data.allUpgrades = library.upgrades();
     data.obtainableUpgrades = library.offered();
 }
@@ -70,7 +71,8 @@ GameObject& Overlay(GameObject& canvas, const char* name, const std::string& tit
     GameObject& panel = WidgetFactory::Stretched(canvas, name);
     panel.AddComponent<Image>(style.dimColor);
     float size = style.titleSize;
-    WidgetFactory::Label(panel, "Title", {{1600, 140}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}}, title, size);
+    WidgetFactory::Label(panel, "Title", {{1600, 140}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}}, title,
+                         size);
     WidgetFactory::Label(panel, "Hint", {{1600, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}}, hint,
                          size * 0.36f);
     panel.SetActive(false);
@@ -87,24 +89,24 @@ void BuildMenus(const RunPanelStyle& style) {
     GameObject& gameplay = WidgetFactory::Stretched(canvas, "GameplayPanel");
     float timerSize = style.timerSize;
     Color textColor = style.textColor;
-    Text& timer = WidgetFactory::Label(gameplay, "Timer", {{400, 70}, {0.5f, 1}, {0.5f, 1}, {0, -20}},
-                                       "00:00", timerSize);
+    Text& timer = WidgetFactory::Label(
+        gameplay, "Timer", {{400, 70}, {0.5f, 1}, {0.5f, 1}, {0, -20}}, "00:00", timerSize);
     timer.outline = true;
     timer.color = textColor;
     ui.timerText = Ref<Text>(timer);
-    Text& loops = WidgetFactory::Label(gameplay, "Loops", {{400, 40}, {0.5f, 1}, {0.5f, 1}, {0, -90}},
-                                       "", timerSize * 0.5f);
+    Text& loops = WidgetFactory::Label(
+        gameplay, "Loops", {{400, 40}, {0.5f, 1}, {0.5f, 1}, {0, -90}}, "", timerSize * 0.5f);
     loops.outline = true;
     ui.loopText = Ref<Text>(loops);
-    Text& dps = WidgetFactory::Label(gameplay, "DPS", {{360, 44}, {1, 1}, {1, 1}, {-40, -28}}, "DPS: 0",
-                                     timerSize * 0.55f, TextAlignment::Right);
+    Text& dps = WidgetFactory::Label(gameplay, "DPS", {{360, 44}, {1, 1}, {1, 1}, {-40, -28}},
+                                     "DPS: 0", timerSize * 0.55f, TextAlignment::Right);
     dps.outline = true;
     ui.dpsText = Ref<Text>(dps);
 
     Vector2 barSize = style.bossBar;
-    Image& bossFrame = WidgetFactory::Panel(gameplay, "BossPanel",
-                                            {{barSize.x + 8, barSize.y + 8}, {0.5f, 1}, {0.5f, 1}, {0, -140}},
-                                            Color{0.04f, 0.04f, 0.06f, 0.85f});
+    Image& bossFrame = WidgetFactory::Panel(
+        gameplay, "BossPanel", {{barSize.x + 8, barSize.y + 8}, {0.5f, 1}, {0.5f, 1}, {0, -140}},
+        Color{0.04f, 0.04f, 0.06f, 0.85f});
     GameObject& bossBar = WidgetFactory::Widget(bossFrame.gameObject(), "BossHealthBar",
                                                 {barSize, {0, 0.5f}, {0, 0.5f}, {4, 0}});
     bossBar.AddComponent<Image>(style.bossBarColor);
@@ -114,14 +116,17 @@ void BuildMenus(const RunPanelStyle& style) {
     gameplay.SetActive(false);
     ui.GameplayPanel = Ref<GameObject>(gameplay);
 
-    ui.GameOverPanel = Ref<GameObject>(Overlay(canvas, "GameOverPanel", "YOU DIED", "The run is over.", style));
-    GameObject& pause = Overlay(canvas, "PauseMenuPanel", "PAUSED", "Esc or Start to resume", style);
+    ui.GameOverPanel =
+        Ref<GameObject>(Overlay(canvas, "GameOverPanel", "YOU DIED", "The run is over.", style));
+    GameObject& pause =
+        Overlay(canvas, "PauseMenuPanel", "PAUSED", "Esc or Start to resume", style);
     ui.PauseMenuPanel = Ref<GameObject>(pause);
     ui.PauseMenuAnimator = Ref<Animator>(pause.AddComponent<Animator>());
     GameObject& options = Overlay(canvas, "OptionsPanel", "OPTIONS", "", style);
     ui.OptionsPanel = Ref<GameObject>(options);
     ui.OptionsMenuAnimator = Ref<Animator>(options.AddComponent<Animator>());
-    ui.VictoryPanel = Ref<GameObject>(Overlay(canvas, "VictoryPanel", "VICTORY", "The boss has fallen.", style));
+    ui.VictoryPanel =
+        Ref<GameObject>(Overlay(canvas, "VictoryPanel", "VICTORY", "The boss has fallen.", style));
     Text& saving = WidgetFactory::Label(canvas, "Saving", {{300, 40}, {1, 0}, {1, 0}, {-30, 24}},
                                         "Saving...", 28.0f, TextAlignment::Right);
     saving.gameObject().SetActive(false);

@@ -21,7 +21,7 @@ struct RunPanelStyle {
 // pause, options, game over, victory), the progression service carrying the player's entity, the
 // audio service with its sources, the save and settings services and the object pool.
 class ServiceBuilder {
-public:
+  public:
     static RunPanelStyle Read(const ContentNode& panels);
     // Once per process, after the content has loaded.
     static void Build(const RunPanelStyle& style);

@@ -71,7 +71,8 @@ SynthParameters SoundContent::ReadSynth(const ContentNode& node) {
     node.ExpectOnly({"wave", "startFrequency", "endFrequency", "attack", "sustain", "decay",
                      "squareDuty", "noise", "volume", "seed"});
     SynthParameters p;
-    p.wave = static_cast<SynthWave>(node.Choice("wave", {"Square", "Sawtooth", "Sine", "Triangle", "Noise"}));
+    p.wave = static_cast<SynthWave>(
+        node.Choice("wave", {"Square", "Sawtooth", "Sine", "Triangle", "Noise"}));
     p.startFrequency = node.Float("startFrequency", p.startFrequency);
     p.endFrequency = node.Float("endFrequency", p.startFrequency);
     p.attack = node.Float("attack", p.attack, 0.0f);
@@ -91,14 +92,17 @@ void SoundContent::Load(const ContentNode& root) {
     for (const ContentNode& e : root.Array("effects")) {
         e.ExpectOnly({"name", "synth", "volume"});
         std::string name = e.String("name");
-        const AudioClip& clip = library.AddClip(SoundSynth::Render(ReadSynth(e.Object("synth")), name));
+        const AudioClip& clip =
+            library.AddClip(SoundSynth::Render(ReadSynth(e.Object("synth")), name));
         library.effects.push_back({&clip, e.Float("volume", 1.0f, 0.0f, 1.0f)});
     }
     if (library.effects.size() < 14) {
         root.Fail("effects", "needs 14 entries (ids 0 to 13); the game plays ids up to 13");
     }
     std::vector<ContentNode> music = root.Array("music");
-    if (music.size() != 4) root.Fail("music", "needs exactly 4 tracks: menu, gameplay (even), gameplay (odd), results");
+    if (music.size() != 4)
+        root.Fail("music",
+                  "needs exactly 4 tracks: menu, gameplay (even), gameplay (odd), results");
     for (const ContentNode& m : music) {
         m.ExpectOnly({"name", "tempo", "voice", "notes", "volume"});
         std::string name = m.String("name");

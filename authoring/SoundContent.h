@@ -7,7 +7,7 @@ namespace orvo {
 
 // Sound effects (by id) and music tracks from sounds.json, rendered by the synthesiser.
 class SoundContent {
-public:
+  public:
     static void Load(const ContentNode& root);
     static SynthParameters ReadSynth(const ContentNode& node);
 };

@@ -42,10 +42,12 @@ void LoadSprites(const ContentNode& root) {
         s.ExpectOnly({"name", "shape", "glyph", "tint"});
         Sprite sprite;
         sprite.name = s.String("name");
-        sprite.shape = static_cast<SpriteShape>(s.Choice("shape", {"Solid", "Rounded", "Glyph"}, 2));
+        sprite.shape =
+            static_cast<SpriteShape>(s.Choice("shape", {"Solid", "Rounded", "Glyph"}, 2));
         sprite.glyph = s.String("glyph", std::string(), sprite.shape != SpriteShape::Glyph);
         sprite.tint = s.ColorValue("tint", Color::white());
-        if (ContentLibrary::Get().FindSprite(sprite.name)) s.Fail("name", "another sprite has this name");
+        if (ContentLibrary::Get().FindSprite(sprite.name))
+            s.Fail("name", "another sprite has this name");
         ContentLibrary::Get().AddSprite(std::move(sprite));
     }
 }
@@ -83,17 +85,23 @@ PlacedObject LoadObject(const ContentNode& o) {
     Role role = placed.role;
     std::shared_ptr<const Upgrade*> owner = placed.owner;
     spec.extra = [role, owner, destructable, followPosition, followRotation](GameObject& g) {
-        if (followPosition || followRotation) g.AddComponent<AttatchToPlayer>(followPosition, followRotation);
+        if (followPosition || followRotation)
+            g.AddComponent<AttatchToPlayer>(followPosition, followRotation);
         switch (role) {
-            case Role::Orbital: g.AddComponent<OrbitalObject>(); break;
-            case Role::Sigil: g.AddComponent<SigilObject>(); break;
+            case Role::Orbital:
+                g.AddComponent<OrbitalObject>();
+                break;
+            case Role::Sigil:
+                g.AddComponent<SigilObject>();
+                break;
             case Role::BackShield: {
                 ProjectileDeflector& deflector = g.AddComponent<ProjectileDeflector>();
                 deflector.Destructable = destructable;
                 g.AddComponent<BackShieldObject>(*owner, &deflector);
                 break;
             }
-            case Role::Plain: break;
+            case Role::Plain:
+                break;
         }
     };
     placed.templ = &PooledObjectContent::Register(std::move(spec));
@@ -105,8 +113,10 @@ const PlacedObject* FindObject(const Objects& objects, const ContentNode& u, Rol
     for (const auto& [n, placed] : objects) {
         if (n != name) continue;
         if (placed.role != wanted) {
-            static const char* kRoles[] = {"a plain object", "an orbital", "a sigil", "a back shield"};
-            u.Fail("object", "'" + name + "' must be " + kRoles[static_cast<int>(wanted)] + " for this kind");
+            static const char* kRoles[] = {"a plain object", "an orbital", "a sigil",
+                                           "a back shield"};
+            u.Fail("object",
+                   "'" + name + "' must be " + kRoles[static_cast<int>(wanted)] + " for this kind");
         }
         return &placed;
     }
@@ -117,7 +127,8 @@ const PlacedObject* FindObject(const Objects& objects, const ContentNode& u, Rol
 std::unique_ptr<Upgrade> MakeKind(const ContentNode& u, int kind, const Objects& objects) {
     switch (kind) {
         case 0:  // StatBoost
-            return std::make_unique<StatBoost>(ReadEntityStats(u.Object("stats"), StatBoost::NoChange()));
+            return std::make_unique<StatBoost>(
+                ReadEntityStats(u.Object("stats"), StatBoost::NoChange()));
         case 1:  // HealthItem
             return std::make_unique<HealthItem>(u.Float("HealAmount", 0.25f, 0.0f, 1.0f));
         case 2: {  // PlayerWeapon
@@ -164,7 +175,8 @@ std::unique_ptr<Upgrade> MakeKind(const ContentNode& u, int kind, const Objects&
             const PlacedObject* o = FindObject(objects, u, Role::BackShield);
             auto shield = std::make_unique<BackShield>(o ? o->templ : nullptr);
             if (o) {
-                if (*o->owner) u.Fail("object", "a back shield object belongs to one back shield upgrade");
+                if (*o->owner)
+                    u.Fail("object", "a back shield object belongs to one back shield upgrade");
                 *o->owner = shield.get();
             }
             return shield;
@@ -173,9 +185,11 @@ std::unique_ptr<Upgrade> MakeKind(const ContentNode& u, int kind, const Objects&
 }
 
 void LoadUpgrade(const ContentNode& u, const Objects& objects, std::set<int>& ids) {
-    u.ExpectOnly({"kind", "name", "description", "shortDescription", "icon", "ID", "Cooldown", "trigger",
-                  "offered", "stats", "HealAmount", "weapon", "object", "AoeRadius", "StartingAmount",
-                  "UseRng", "RngChance", "EntityIsCenter", "UsePlayerRot", "rotateObjects", "radius"});
+    u.ExpectOnly({"kind",       "name",      "description",    "shortDescription", "icon",
+                  "ID",         "Cooldown",  "trigger",        "offered",          "stats",
+                  "HealAmount", "weapon",    "object",         "AoeRadius",        "StartingAmount",
+                  "UseRng",     "RngChance", "EntityIsCenter", "UsePlayerRot",     "rotateObjects",
+                  "radius"});
     int kind = u.Choice("kind", {"StatBoost", "HealthItem", "PlayerWeapon", "AOE", "Explosive",
                                  "OrbitalUpgrade", "SigilUpgrade", "BackShield"});
     std::unique_ptr<Upgrade> upgrade = MakeKind(u, kind, objects);
@@ -186,12 +200,15 @@ void LoadUpgrade(const ContentNode& u, const Objects& objects, std::set<int>& id
     upgrade->UpgradeIcon = ContentLibrary::Get().FindSprite(icon);
     if (!upgrade->UpgradeIcon) u.Fail("icon", "no sprite named '" + icon + "' in the sprites list");
     upgrade->ID = u.Int("ID");
-    if (!ids.insert(upgrade->ID).second) u.Fail("ID", std::to_string(upgrade->ID) + " is used by another upgrade");
+    if (!ids.insert(upgrade->ID).second)
+        u.Fail("ID", std::to_string(upgrade->ID) + " is used by another upgrade");
     upgrade->Cooldown = u.Float("Cooldown");
-    upgrade->ProcCondition = static_cast<Upgrade::ProcType>(
-        u.Choice("trigger", {"None", "OnAttack", "OnTakeDamage", "OnKill", "OnTimer", "OnSpawn", "OnDealDamage"}));
+    upgrade->ProcCondition = static_cast<Upgrade::ProcType>(u.Choice(
+        "trigger",
+        {"None", "OnAttack", "OnTakeDamage", "OnKill", "OnTimer", "OnSpawn", "OnDealDamage"}));
     std::string name = upgrade->UpgradeName;
-    if (ContentLibrary::Get().FindUpgrade(name)) u.Fail("name", "another upgrade has the name '" + name + "'");
+    if (ContentLibrary::Get().FindUpgrade(name))
+        u.Fail("name", "another upgrade has the name '" + name + "'");
     ContentLibrary::Get().AddUpgrade(name, std::move(upgrade), u.Bool("offered", true));
 }
 

@@ -8,7 +8,7 @@ namespace orvo {
 // place (with their hitboxes, timed returns and pool counts) and the upgrades themselves: stat
 // boosts, heals, weapon changes, areas, explosions, orbitals, sigils and back shields.
 class UpgradeContent {
-public:
+  public:
     static void Load(const ContentNode& root);
 };
 

@@ -12,7 +12,8 @@ GameObject& WidgetFactory::Canvas(const std::string& name, int sortingOrder) {
     return o;
 }
 
-GameObject& WidgetFactory::Widget(GameObject& parent, const std::string& name, const Placement& at) {
+GameObject& WidgetFactory::Widget(GameObject& parent, const std::string& name,
+                                  const Placement& at) {
     GameObject& o = CreateGameObject(name, &parent.transform());
     RectTransform& rect = o.AddComponent<RectTransform>(at.size);
     rect.anchor = at.anchor;

@@ -22,13 +22,13 @@ struct Placement {
 
 // Small builders for the authored screens' widgets.
 class WidgetFactory {
-public:
+  public:
     static GameObject& Canvas(const std::string& name, int sortingOrder);
     static GameObject& Widget(GameObject& parent, const std::string& name, const Placement& at);
     // A full-size child of `parent`.
     static GameObject& Stretched(GameObject& parent, const std::string& name);
-    static Image& Panel(GameObject& parent, const std::string& name, const Placement& at, Color color,
-                        const Sprite* sprite = nullptr);
+    static Image& Panel(GameObject& parent, const std::string& name, const Placement& at,
+                        Color color, const Sprite* sprite = nullptr);
     static Text& Label(GameObject& parent, const std::string& name, const Placement& at,
                        const std::string& text, float fontSize,
                        TextAlignment align = TextAlignment::Center);

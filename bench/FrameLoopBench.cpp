@@ -32,11 +32,12 @@ void BM_Frame(benchmark::State& state) {
     Populate<T>(static_cast<int>(state.range(0)));
     uint64_t before = bench::AllocationCount();
     for (auto _ : state) Engine::Get().Frame(0.02);
-    state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
     state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                 benchmark::Counter::kInvert);
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Frame<Idle>)->Arg(10000);
 BENCHMARK(BM_Frame<Ticking>)->Arg(1000)->Arg(10000);

@@ -56,8 +56,9 @@ void BM_PullAndReturn(benchmark::State& state) {
         benchmark::DoNotOptimize(o);
         pool.PoolObject(*o);
     }
-    state.counters["allocs_per_pair"] = benchmark::Counter(
-        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_pair"] =
+        benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                           static_cast<double>(state.iterations()));
     state.counters["instances"] = static_cast<double>(templates * perTemplate);
 }
 BENCHMARK(BM_PullAndReturn)->Arg(200)->Arg(2000)->Arg(8000);

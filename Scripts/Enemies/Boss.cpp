@@ -6,7 +6,8 @@
 namespace orvo {
 
 void Boss::OnEnable() {
-    if (GameManager* gm = GameManager::instance()) gm->BossEntity = Ref<Entity>(GetComponent<Entity>());
+    if (GameManager* gm = GameManager::instance())
+        gm->BossEntity = Ref<Entity>(GetComponent<Entity>());
 }
 
 void Boss::OnDisable() {

@@ -6,7 +6,7 @@ namespace orvo {
 
 // Marks the boss: registers its entity with the run manager while it is active.
 class Boss : public Component {
-public:
+  public:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -8,7 +8,7 @@ namespace orvo {
 
 // Makes the camera trail the player, keeping the offset it had on its first frame.
 class CameraFollowPlayer : public Component {
-public:
+  public:
     static constexpr float kFollowRate = 2.5f;
 
     Ref<GameObject> player;
@@ -16,7 +16,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     Vector3 Offset{};
 };
 

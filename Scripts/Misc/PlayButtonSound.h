@@ -6,7 +6,7 @@ namespace orvo {
 
 // Plays sound 8; its operation is bound to user-interface events by authoring.
 class PlayButtonSound : public Component {
-public:
+  public:
     PlayButtonSound() { Expose("PlaySelectSound", &PlayButtonSound::PlaySelectSound); }
     void PlaySelectSound();
 };

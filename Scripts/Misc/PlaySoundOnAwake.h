@@ -6,7 +6,7 @@ namespace orvo {
 
 // Plays its sound id on every activation of its object, pooled objects included.
 class PlaySoundOnAwake : public Component {
-public:
+  public:
     int SoundToPlay = 0;
     void OnEnable() override;
 };

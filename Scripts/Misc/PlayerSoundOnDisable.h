@@ -6,7 +6,7 @@ namespace orvo {
 
 // Plays its sound id on every deactivation of its object while the audio service exists.
 class PlayerSoundOnDisable : public Component {
-public:
+  public:
     int SoundToPlay = 0;
     void OnDisable() override;
 };

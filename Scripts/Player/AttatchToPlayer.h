@@ -6,12 +6,12 @@ namespace orvo {
 
 // Pins its object to the player's position and/or the player model's rotation every frame.
 class AttatchToPlayer : public Component {
-public:
+  public:
     AttatchToPlayer(bool position = true, bool rotation = false)
         : Position(position), Rotation(rotation) {}
     void Update() override;
 
-private:
+  private:
     bool Position;
     bool Rotation;
 };

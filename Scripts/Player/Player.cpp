@@ -241,8 +241,12 @@ void Player::TouchedBy(Collider& other, bool staying) {
     IFrames = kContactImmunity;
 }
 
-void Player::OnTriggerEnter(Collider& other) { TouchedBy(other, false); }
+void Player::OnTriggerEnter(Collider& other) {
+    TouchedBy(other, false);
+}
 
-void Player::OnTriggerStay(Collider& other) { TouchedBy(other, true); }
+void Player::OnTriggerStay(Collider& other) {
+    TouchedBy(other, true);
+}
 
 }  // namespace orvo

@@ -19,7 +19,7 @@ class Collider;
 // publishes the attack origin and facing to the player's entity, decides whether to attack and
 // handles the pause button. Enemy hitboxes touching it damage the player.
 class Player : public Component {
-public:
+  public:
     // The player's combat record, held by the progression service.
     Ref<Entity> entity;
     Ref<GameObject> PlayerModel;
@@ -52,12 +52,12 @@ public:
     float ContactImmunityLeft() const { return IFrames; }
     Vector3 animationDirection() const { return AnimationDirection; }
 
-protected:
+  protected:
     bool canMove = true;
     bool isActing = false;
     Ref<Rigidbody> rigidbody;
 
-private:
+  private:
     bool DecideToAttack() const;
     void HandlePauseButton();
     void TouchedBy(Collider& other, bool staying);

@@ -32,9 +32,10 @@ void PlayerBars::Update() {
 
     float maxHP = player->stats.MaxHP;
     float hp = maxHP > 0.0f ? Mathf::Clamp01(player->stats.CurrentHP / maxHP) : 0.0f;
-    float xp = data->NextLevelUp != 0
-                   ? Mathf::Clamp01(static_cast<float>(data->EXP) / static_cast<float>(data->NextLevelUp))
-                   : 1.0f;
+    float xp =
+        data->NextLevelUp != 0
+            ? Mathf::Clamp01(static_cast<float>(data->EXP) / static_cast<float>(data->NextLevelUp))
+            : 1.0f;
     if (LastCalcHealth >= hp + kFlashThreshold) {
         if (Image* image = HealthbarImage.get()) image->color = Color::red();
         Invoke("RestoreHealthbarColor", kFlashSeconds);

@@ -15,7 +15,7 @@ class UpgradeButton;
 // The in-run health bar (with a short red flash when health drops), experience bar and level,
 // and the upgrade menu shown while an upgrade is being chosen.
 class PlayerBars : public Component {
-public:
+  public:
     static constexpr float kFlashThreshold = 0.01f;
     static constexpr float kFlashSeconds = 0.25f;
 
@@ -31,7 +31,7 @@ public:
     void Update() override;
     void RestoreHealthbarColor();
 
-private:
+  private:
     float LastCalcHealth = 0.0f;
     Ref<Image> HealthbarImage;
     Color HealthbarColor{};

@@ -6,7 +6,7 @@ namespace orvo {
 
 // Creates the chosen character's player object when the gameplay screen is built.
 class SpawnPlayer : public Component {
-public:
+  public:
     void Awake() override;
 };
 

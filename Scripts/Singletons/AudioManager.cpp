@@ -12,7 +12,9 @@ AudioManager::AudioManager() {
     Expose("StopMusic", &AudioManager::StopMusic);
 }
 
-void AudioManager::Start() { PlayMenuMusic(); }
+void AudioManager::Start() {
+    PlayMenuMusic();
+}
 
 void AudioManager::PlaySound(int id) {
     if (DisableSoundPlaying) return;
@@ -47,7 +49,9 @@ void AudioManager::PlayTrack(size_t index) {
     if (AudioSource* source = MusicTracks[index].get()) source->Play();
 }
 
-void AudioManager::PlayMenuMusic() { PlayTrack(0); }
+void AudioManager::PlayMenuMusic() {
+    PlayTrack(0);
+}
 
 void AudioManager::PlayGameplayMusic() {
     PlayerData* data = PlayerData::instance();
@@ -55,6 +59,8 @@ void AudioManager::PlayGameplayMusic() {
     PlayTrack(odd ? 2 : 1);
 }
 
-void AudioManager::PlayResultsMusic() { PlayTrack(3); }
+void AudioManager::PlayResultsMusic() {
+    PlayTrack(3);
+}
 
 }  // namespace orvo

@@ -12,7 +12,7 @@ namespace orvo {
 
 // Sound effects by id and the four music tracks.
 class AudioManager : public Singleton<AudioManager> {
-public:
+  public:
     // The sound id is the index into this list.
     std::vector<Ref<AudioSource>> HardcodedSFX;
     // Plays the clips handed to PlaySound(clip).
@@ -35,7 +35,7 @@ public:
     // Starts entry `id` of HardcodedSFX directly: no log line, no mute check.
     void PlayHardcodedDirect(int id);
 
-private:
+  private:
     void PlayTrack(size_t index);
 };
 

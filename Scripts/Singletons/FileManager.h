@@ -10,7 +10,7 @@ namespace orvo {
 
 // The save service: holds the record of lifetime progress for the whole process.
 class FileManager : public Singleton<FileManager> {
-public:
+  public:
     std::string datapath;
     std::string version = "1";
     // The record in memory; other parts read and change its fields in place.

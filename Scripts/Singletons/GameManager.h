@@ -11,7 +11,7 @@ namespace orvo {
 // damage-per-second window, holds the run counters and the live boss, and turns the boss's death
 // into the victory prompt.
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     float currentTime = 0.0f;
     float previousTime = 0.0f;
     int Loops = 0;
@@ -40,7 +40,7 @@ public:
     bool CanAffordEnemies() const { return MaxEnemiesOnScreen >= EnemiesOnScreen; }
     void VictoryPrompt();
 
-private:
+  private:
     void CloseDamageWindowIfDue();
     void BeginVictorySequence();
 

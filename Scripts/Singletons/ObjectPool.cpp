@@ -17,7 +17,9 @@ void ObjectPool::WaitingList::PushBack(Ref<GameObject> obj) {
     ++count_;
 }
 
-ObjectPool::ObjectPool() { Expose("CreatePool", &ObjectPool::CreatePool); }
+ObjectPool::ObjectPool() {
+    Expose("CreatePool", &ObjectPool::CreatePool);
+}
 
 ObjectPool::~ObjectPool() {
     if (subscription_ != 0) SceneManager::Unsubscribe(subscription_);

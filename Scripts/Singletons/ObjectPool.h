@@ -13,7 +13,7 @@ namespace orvo {
 // Inactive copies of every poolable template, made in advance each time "Gameplay" loads and
 // handed out by template name, first in first out. The pool never grows during play.
 class ObjectPool : public Singleton<ObjectPool> {
-public:
+  public:
     // The poolable templates; index i also indexes pooledObjects and amountToBuffer.
     std::vector<const Template*> objects;
     // Per template: the waiting instances, oldest first.
@@ -40,10 +40,10 @@ public:
     // How many instances of the named template are waiting (tests and debug views).
     int WaitingCount(std::string_view objectType) const;
 
-protected:
+  protected:
     Ref<GameObject> containerObject;
 
-private:
+  private:
     int IndexOf(std::string_view name) const;
     int subscription_ = 0;
 };
@@ -51,7 +51,7 @@ private:
 // A first-in first-out ring of instances sized when the pool is built, so that handing out and
 // taking back never allocate.
 class ObjectPool::WaitingList {
-public:
+  public:
     void Reserve(size_t capacity) { ring_.resize(capacity > 0 ? capacity : 1); }
     bool empty() const { return count_ == 0; }
     size_t size() const { return count_; }
@@ -63,7 +63,7 @@ public:
     }
     void PushBack(Ref<GameObject> obj);
 
-private:
+  private:
     std::vector<Ref<GameObject>> ring_{1};
     size_t head_ = 0;
     size_t count_ = 0;

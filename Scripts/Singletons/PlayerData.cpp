@@ -53,7 +53,8 @@ void PlayerData::ApplyEXP(int amount) {
 // entries) the draw goes over the whole pool again, so every button still carries an upgrade.
 const Upgrade* PlayerData::DrawOffer(std::vector<const Upgrade*>& remaining, bool removeIt) {
     const std::vector<const Upgrade*>& from = remaining.empty() ? obtainableUpgrades : remaining;
-    const Upgrade* offer = from[static_cast<size_t>(Random::Range(0, static_cast<int>(from.size())))];
+    const Upgrade* offer =
+        from[static_cast<size_t>(Random::Range(0, static_cast<int>(from.size())))];
     if (removeIt && !remaining.empty()) {
         remaining.erase(std::find(remaining.begin(), remaining.end(), offer));
     }

@@ -16,7 +16,7 @@ class PlayerUpgradeBar;
 // player's entity sits on this service's own object, so level, stats and owned upgrades survive
 // the reload of the gameplay screen between loops.
 class PlayerData : public Singleton<PlayerData> {
-public:
+  public:
     int EXP = 0;
     int NextLevelUp = 5;
     int SkillPoints = 2000;
@@ -47,7 +47,7 @@ public:
     void ApplyEXP(int amount);
     void OfferUpgrades();
 
-private:
+  private:
     const Upgrade* DrawOffer(std::vector<const Upgrade*>& remaining, bool removeIt);
     std::vector<const Upgrade*> offerScratch_;
 };

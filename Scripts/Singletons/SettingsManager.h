@@ -6,7 +6,7 @@ namespace orvo {
 
 // The settings service. The control settings are read live by the player controller.
 class SettingsManager : public Singleton<SettingsManager> {
-public:
+  public:
     bool AimWithMovement = false;
     bool Autofire = false;
 };

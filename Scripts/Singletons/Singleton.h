@@ -11,7 +11,7 @@ namespace orvo {
 // instance() and kept across scene loads.
 template <class T>
 class Singleton : public Component {
-public:
+  public:
     // The registered instance; when none is registered, the first active component of the
     // service type in the loaded scenes is registered and returned; otherwise none.
     static T* instance() {
@@ -36,7 +36,7 @@ public:
         DontDestroyOnLoad(gameObject());
     }
 
-private:
+  private:
     static inline Ref<T> m_Instance{};
 };
 

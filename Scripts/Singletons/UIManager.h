@@ -19,7 +19,7 @@ class UpgradeButton;
 // the run clock runs and the global time scale; fills the upgrade choice buttons; writes the run
 // timer, loop counter, damage-per-second text and boss bar.
 class UIManager : public Singleton<UIManager> {
-public:
+  public:
     MenuState menuState = MenuState::IDLE;
     Ref<EventSystem> eventSystem;
     std::array<Ref<UpgradeButton>, 3> UpgradeButtons{};
@@ -48,7 +48,7 @@ public:
     void UnpauseGame();
     void UpdateTimerText();
 
-private:
+  private:
     void UpdateGameplayTexts();
     void ApplyStateTable();
     std::string scratch_;

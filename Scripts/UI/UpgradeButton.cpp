@@ -14,7 +14,9 @@ namespace {
 constexpr int kPickSound = 7;
 }
 
-UpgradeButton::UpgradeButton() { Expose("OnUpgradeSelected", &UpgradeButton::OnUpgradeSelected); }
+UpgradeButton::UpgradeButton() {
+    Expose("OnUpgradeSelected", &UpgradeButton::OnUpgradeSelected);
+}
 
 void UpgradeButton::Assign(const Upgrade* U) {
     AssignedUpgrade = U;

@@ -13,7 +13,7 @@ class UpgradeButtonTextUpdater;
 // One of the three upgrade choice buttons: shows its upgrade's icon, and a click grants the
 // upgrade to the player and returns to play.
 class UpgradeButton : public Component {
-public:
+  public:
     Ref<Image> Icon;
     const Upgrade* AssignedUpgrade = nullptr;
     Ref<Button> thisButton;

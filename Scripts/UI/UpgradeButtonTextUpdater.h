@@ -10,7 +10,7 @@ class Upgrade;
 
 // Shows the name and long description of its button's upgrade while the upgrade menu is shown.
 class UpgradeButtonTextUpdater : public Component {
-public:
+  public:
     const Upgrade* U = nullptr;
     Ref<Text> UpgradeName;
     Ref<Text> UpgradeDesc;

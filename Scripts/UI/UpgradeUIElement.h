@@ -9,7 +9,7 @@ namespace orvo {
 
 // One element of the owned-upgrade row: the upgrade's icon and its stack count.
 class UpgradeUIElement : public Component {
-public:
+  public:
     Ref<Image> UpgradeIcon;
     Ref<Text> UpgradeAmount;
 };

@@ -8,7 +8,7 @@ enum class RuntimePlatform { Desktop, WebPlayer, Mobile };
 
 // Platform identity, quitting and the persistent data folder.
 class Application {
-public:
+  public:
     static RuntimePlatform platform() { return platform_; }
     static void SetPlatform(RuntimePlatform p) { platform_ = p; }
     static bool isMobilePlatform() { return platform_ == RuntimePlatform::Mobile; }
@@ -29,7 +29,7 @@ public:
 
     static const char* version() { return ORVO_VERSION; }
 
-private:
+  private:
     static inline RuntimePlatform platform_ = RuntimePlatform::Desktop;
     static inline bool quitRequested_ = false;
 };

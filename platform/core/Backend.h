@@ -5,7 +5,7 @@ namespace orvo {
 // What the frame loop needs from a backend: events, the real time of each frame and a place to
 // present the drawn frame. Rendering itself runs as an engine system.
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     // Handles window and input events; false once the user has closed the window.
     virtual bool PumpEvents() = 0;

@@ -9,7 +9,9 @@ namespace orvo {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 int Component::FindOperation(std::string_view name) const {
     for (size_t i = 0; i < operations_.size(); ++i) {
@@ -35,7 +37,8 @@ void Component::Invoke(std::string_view operation, float delay) {
                         owner_->name + "'");
         return;
     }
-    Engine::Get().scheduler().Add(*this, index, Time::time() + (delay > 0.0f ? delay : 0.0f), -1.0f);
+    Engine::Get().scheduler().Add(*this, index, Time::time() + (delay > 0.0f ? delay : 0.0f),
+                                  -1.0f);
 }
 
 void Component::InvokeRepeating(std::string_view operation, float delay, float period) {
@@ -49,7 +52,9 @@ void Component::InvokeRepeating(std::string_view operation, float delay, float p
                                   period > 0.0f ? period : 0.0f);
 }
 
-void Component::CancelInvoke() { Engine::Get().scheduler().Cancel(*this, -1); }
+void Component::CancelInvoke() {
+    Engine::Get().scheduler().Cancel(*this, -1);
+}
 
 void Component::CancelInvoke(std::string_view operation) {
     int index = FindOperation(operation);

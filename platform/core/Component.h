@@ -35,7 +35,7 @@ enum Moment : uint32_t {
 //   OnApplicationQuit  once, before the persistent objects are torn down
 // Overrides must be public so that the engine can tell which moments a type uses.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *owner_; }
@@ -76,13 +76,14 @@ public:
     // True between OnEnable and the matching OnDisable.
     bool isEnabledInScene() const { return enabledCalled_; }
 
-protected:
+  protected:
     Component() = default;
 
     template <class Self>
     void Expose(std::string_view name, void (Self::*fn)()) {
         Self* self = static_cast<Self*>(this);
-        operations_.push_back({std::string(name), [self, fn](const OperationArg&) { (self->*fn)(); }});
+        operations_.push_back(
+            {std::string(name), [self, fn](const OperationArg&) { (self->*fn)(); }});
     }
     template <class Self, class Arg>
     void Expose(std::string_view name, void (Self::*fn)(Arg)) {
@@ -93,7 +94,7 @@ protected:
                                }});
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 

@@ -18,7 +18,8 @@ void Debug::Write(LogLevel level, std::string_view text) {
     ++total_;
     if (level == LogLevel::Error) ++errorCount_;
     if (echo_) {
-        const char* prefix = level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
+        const char* prefix =
+            level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     }
 }

@@ -13,7 +13,7 @@ enum class LogLevel { Info, Warning, Error };
 // The debug log. Lines are kept in a fixed ring (no allocation per line) so that tests can read
 // them back, and optionally echoed to stderr (the game binary does so).
 class Debug {
-public:
+  public:
     static constexpr size_t kCapacity = 8192;
     static constexpr size_t kMaxLineLength = 255;
 
@@ -33,7 +33,7 @@ public:
     static size_t ErrorCount() { return errorCount_; }
     static size_t TotalLines() { return total_; }
 
-private:
+  private:
     struct Line {
         LogLevel level = LogLevel::Info;
         unsigned char length = 0;

@@ -131,7 +131,8 @@ void Engine::CollectActivityChanges(GameObject& o, std::vector<GameObject*>& out
     if (now == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = now;
     out.push_back(&o);
-    for (Transform* child : o.transform_.children()) CollectActivityChanges(child->gameObject(), out);
+    for (Transform* child : o.transform_.children())
+        CollectActivityChanges(child->gameObject(), out);
 }
 
 void Engine::RefreshActivity(GameObject& root) {
@@ -210,9 +211,10 @@ void Engine::RunUpdates() {
 }
 
 void Engine::Frame(double realSeconds) {
-    float unscaled = std::isfinite(realSeconds) && realSeconds > 0.0
-                         ? static_cast<float>(std::min(realSeconds, double{Time::kMaximumDeltaTime}))
-                         : 0.0f;
+    float unscaled =
+        std::isfinite(realSeconds) && realSeconds > 0.0
+            ? static_cast<float>(std::min(realSeconds, double{Time::kMaximumDeltaTime}))
+            : 0.0f;
     float scaled = unscaled * Time::timeScale_;
     Time::unscaledDeltaTime_ = unscaled;
     Time::deltaTime_ = scaled;
@@ -238,7 +240,8 @@ void Engine::TearDown(GameObject& root) {
     for (size_t i = 0; i < subtree.size(); ++i) {
         subtree[i]->dying_ = true;
         subtree[i]->pendingDestroy_ = true;
-        for (Transform* child : subtree[i]->transform_.children()) subtree.push_back(&child->gameObject());
+        for (Transform* child : subtree[i]->transform_.children())
+            subtree.push_back(&child->gameObject());
     }
     for (GameObject* o : subtree) o->activeInHierarchy_ = false;
     for (GameObject* o : subtree) Reconcile(*o);
@@ -276,7 +279,8 @@ void Engine::CompactTickLists() {
     tickListsDirty_ = false;
     std::erase(updateList_, nullptr);
     std::erase(fixedList_, nullptr);
-    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
+    for (size_t i = 0; i < updateList_.size(); ++i)
+        updateList_[i]->updateSlot_ = static_cast<int>(i);
     for (size_t i = 0; i < fixedList_.size(); ++i) fixedList_[i]->fixedSlot_ = static_cast<int>(i);
 }
 
@@ -345,7 +349,8 @@ void Engine::AdmitPendingSystems() {
 
 void Engine::AddSystem(EngineSystem& system) {
     if (std::find(systems_.begin(), systems_.end(), &system) != systems_.end()) return;
-    if (std::find(pendingSystems_.begin(), pendingSystems_.end(), &system) != pendingSystems_.end()) return;
+    if (std::find(pendingSystems_.begin(), pendingSystems_.end(), &system) != pendingSystems_.end())
+        return;
     pendingSystems_.push_back(&system);
     if (visitingSystems_ == 0) AdmitPendingSystems();
 }
@@ -363,7 +368,8 @@ void Engine::RemoveSystem(EngineSystem& system) {
 }
 
 void Engine::ReportCallbackFailure(Component& c, const char* moment, const char* what) {
-    Debug::LogError(TypeName(c) + "." + moment + " on '" + c.gameObject().name + "' threw: " + what);
+    Debug::LogError(TypeName(c) + "." + moment + " on '" + c.gameObject().name +
+                    "' threw: " + what);
 }
 
 }  // namespace orvo

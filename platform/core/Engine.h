@@ -23,7 +23,7 @@ class EngineSystem;
 //   systems' LateFrame (navigation) -> systems' Render -> end-of-frame destruction.
 // Components tick in creation order.
 class Engine {
-public:
+  public:
     static Engine& Get();
 
     // Creates an empty, active object in the current scene, free-standing or as a child of
@@ -75,7 +75,7 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
 
-private:
+  private:
     friend class GameObject;
     friend class SceneManager;
 
@@ -126,8 +126,12 @@ inline GameObject& CreateGameObject(std::string name, Transform* parent = nullpt
 inline GameObject& Instantiate(const Template& t, Transform* parent = nullptr) {
     return Engine::Get().Instantiate(t, parent);
 }
-inline void Destroy(GameObject& object) { Engine::Get().Destroy(object); }
-inline void DontDestroyOnLoad(GameObject& object) { Engine::Get().DontDestroyOnLoad(object); }
+inline void Destroy(GameObject& object) {
+    Engine::Get().Destroy(object);
+}
+inline void DontDestroyOnLoad(GameObject& object) {
+    Engine::Get().DontDestroyOnLoad(object);
+}
 template <class T>
 T* FindObjectOfType() {
     return Engine::Get().FindObjectOfType<T>();

@@ -5,7 +5,7 @@ namespace orvo {
 // A subsystem that the frame loop drives at fixed points of the frame (physics, navigation,
 // rendering). Systems are registered with the engine and visited in order of `order`.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // After FixedUpdate in each fixed step (the physics step and its trigger callbacks).
     virtual void FixedStep(float /*fixedDeltaTime*/) {}

@@ -30,6 +30,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, uint32_t 
     if (activeInHierarchy_ && !pendingDestroy_) engine.Reconcile(*this);
 }
 
-void GameObject::OnParentChanged() { Engine::Get().RefreshActivity(*this); }
+void GameObject::OnParentChanged() {
+    Engine::Get().RefreshActivity(*this);
+}
 
 }  // namespace orvo

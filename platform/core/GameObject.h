@@ -17,7 +17,7 @@ class Engine;
 // components attached to it. Created through Engine (CreateGameObject, Instantiate) and owned
 // by it; destroyed at the end of the frame in which Destroy is called.
 class GameObject : public Object {
-public:
+  public:
     ~GameObject() override;
 
     std::string name;
@@ -91,7 +91,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
 
@@ -105,8 +105,8 @@ private:
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
     bool persistent_ = false;
-    bool dying_ = false;      // teardown in progress: never active again
-    bool tornDown_ = false;   // teardown finished: deleted at the next compaction
+    bool dying_ = false;     // teardown in progress: never active again
+    bool tornDown_ = false;  // teardown finished: deleted at the next compaction
 };
 
 template <class T>

@@ -10,7 +10,7 @@ namespace orvo {
 // (slot, generation) reads as "not set" once its target is gone, without owning it. Slots are
 // reused; generations only grow, so a stale reference never matches a later object.
 class HandleTable {
-public:
+  public:
     struct Handle {
         uint32_t slot = 0;
         uint32_t generation = 0;
@@ -23,7 +23,7 @@ public:
         return h.generation != 0 && h.slot < gens.size() && gens[h.slot] == h.generation;
     }
 
-private:
+  private:
     static std::vector<uint32_t>& Generations();
     static std::vector<uint32_t>& FreeSlots();
 };

@@ -9,7 +9,7 @@ namespace orvo {
 
 // The 32 object layers and their names. Layer masks are bit sets of layer indexes.
 class Layers {
-public:
+  public:
     static constexpr int kCount = 32;
     static constexpr int kDefault = 0;
     static constexpr int kIgnoreRaycast = 2;
@@ -30,7 +30,7 @@ public:
     // Names a free layer slot (authoring may add layers of its own).
     static bool SetName(int layer, std::string name);
 
-private:
+  private:
     static uint32_t MaskOf(int layer) { return layer >= 0 ? (1u << layer) : 0u; }
     static std::array<std::string, kCount>& Names();
 };

@@ -7,7 +7,7 @@ namespace orvo {
 // Base of everything the engine can destroy: scene objects and components. Holds the handle
 // that weak references (Ref<T>) test for liveness.
 class Object {
-public:
+  public:
     Object() : handle_(HandleTable::Acquire()) {}
     virtual ~Object() { HandleTable::Release(handle_); }
     Object(const Object&) = delete;
@@ -15,7 +15,7 @@ public:
 
     HandleTable::Handle handle() const { return handle_; }
 
-private:
+  private:
     HandleTable::Handle handle_;
 };
 

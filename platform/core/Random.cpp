@@ -7,7 +7,9 @@ std::mt19937& Random::Generator() {
     return generator;
 }
 
-void Random::InitState(uint32_t seed) { Generator().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Generator().seed(seed);
+}
 
 float Random::Range(float min, float max) {
     // 24 random bits map exactly onto floats in [0, 1] with both 0 and 1 reachable.

@@ -8,7 +8,7 @@ namespace orvo {
 // The one global random generator. Unseeded (seeded from the system) unless InitState is called,
 // as `--seed` and the tests do.
 class Random {
-public:
+  public:
     static void InitState(uint32_t seed);
     // Uniform in [min, max], both ends included (and reachable).
     static float Range(float min, float max);
@@ -18,7 +18,7 @@ public:
     // Uniform in [0, 1], both ends included.
     static float value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     static std::mt19937& Generator();
 };
 

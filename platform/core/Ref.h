@@ -12,7 +12,7 @@ namespace orvo {
 // pointer. Copying is free; nothing is allocated.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target), handle_(target ? target->handle() : HandleTable::Handle{}) {}
@@ -30,7 +30,7 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     HandleTable::Handle handle_{};
 };

@@ -31,7 +31,9 @@ int SceneManager::Register(std::string name, Builder build) {
     return static_cast<int>(reg.size() - 1);
 }
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Registry().size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(Registry().size());
+}
 
 Scene SceneManager::SceneAt(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) return {};

@@ -23,7 +23,7 @@ struct Scene {
 // start of the next frame: it destroys every object that is not persistent, builds the new scene
 // and then raises the scene-loaded event.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void()>;
     using LoadedHandler = std::function<void(const Scene&, LoadSceneMode)>;
 
@@ -48,7 +48,7 @@ public:
     // Forgets the active scene, a pending load and every subscription; keeps the registry.
     static void ResetState();
 
-private:
+  private:
     friend class Engine;
     struct Entry {
         std::string name;

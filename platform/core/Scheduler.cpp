@@ -14,7 +14,8 @@ void Scheduler::Add(Component& target, int operationIndex, double dueTime, float
 
 void Scheduler::Cancel(const Component& target, int operationIndex) {
     for (Entry& e : entries_) {
-        if (e.target.get() == &target && (operationIndex < 0 || e.operationIndex == operationIndex)) {
+        if (e.target.get() == &target &&
+            (operationIndex < 0 || e.operationIndex == operationIndex)) {
             e.cancelled = true;
         }
     }
@@ -51,9 +52,8 @@ void Scheduler::RunDue(double now) {
             entries_[i].dueTime += period;
             if (entries_[i].dueTime < now) entries_[i].dueTime = now;
         }
-        Engine::Get().SafeCall(*target, "delayed call", [target, op] {
-            target->OperationAt(op).call(OperationArg{});
-        });
+        Engine::Get().SafeCall(*target, "delayed call",
+                               [target, op] { target->OperationAt(op).call(OperationArg{}); });
     }
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
                                   [](const Entry& e) { return e.cancelled; }),

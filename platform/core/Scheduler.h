@@ -13,7 +13,7 @@ class Component;
 // component was destroyed is dropped. Entries live in a reserved vector: scheduling and running
 // calls allocate nothing in steady state.
 class Scheduler {
-public:
+  public:
     Scheduler() { entries_.reserve(256); }
 
     void Add(Component& target, int operationIndex, double dueTime, float period);
@@ -24,7 +24,7 @@ public:
     void Clear() { entries_.clear(); }
     size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         Ref<Component> target;
         int operationIndex = -1;

@@ -30,7 +30,9 @@ void Screen::NotifyResized(int width, int height) {
     }
 }
 
-const std::vector<Resolution>& Screen::resolutions() { return Available(); }
+const std::vector<Resolution>& Screen::resolutions() {
+    return Available();
+}
 
 void Screen::SetAvailableResolutions(std::vector<Resolution> list) {
     if (!list.empty()) Available() = std::move(list);

@@ -4,7 +4,12 @@
 
 namespace orvo {
 
-enum class FullScreenMode { ExclusiveFullScreen = 0, FullScreenWindow = 1, MaximizedWindow = 2, Windowed = 3 };
+enum class FullScreenMode {
+    ExclusiveFullScreen = 0,
+    FullScreenWindow = 1,
+    MaximizedWindow = 2,
+    Windowed = 3
+};
 
 struct Resolution {
     int width = 0;
@@ -16,7 +21,7 @@ struct Resolution {
 // Receives display changes; the desktop backend applies them to its window. Headless runs have
 // no sink and only record the values.
 class DisplaySink {
-public:
+  public:
     virtual ~DisplaySink() = default;
     virtual void ApplyResolution(int width, int height, FullScreenMode mode) = 0;
     virtual void ApplyFrameRate(int targetFrameRate, int vSyncCount) = 0;
@@ -24,7 +29,7 @@ public:
 
 // Resolution with full-screen mode, target frame rate and vertical sync count.
 class Screen {
-public:
+  public:
     static int width() { return width_; }
     static int height() { return height_; }
     static FullScreenMode fullScreenMode() { return mode_; }
@@ -43,7 +48,7 @@ public:
     static void SetSink(DisplaySink* sink) { sink_ = sink; }
     static void Reset();
 
-private:
+  private:
     static inline int width_ = 1280;
     static inline int height_ = 720;
     static inline FullScreenMode mode_ = FullScreenMode::Windowed;

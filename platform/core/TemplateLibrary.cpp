@@ -25,6 +25,8 @@ const Template* TemplateLibrary::Find(std::string_view name) {
     return nullptr;
 }
 
-void TemplateLibrary::Clear() { Storage().clear(); }
+void TemplateLibrary::Clear() {
+    Storage().clear();
+}
 
 }  // namespace orvo

@@ -8,7 +8,7 @@ namespace orvo {
 // the time scale; inside a fixed step it reads as the fixed step length. Fixed steps are driven
 // by scaled time, so a time scale of 0 stops them.
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
 
@@ -24,7 +24,7 @@ public:
     static int64_t frameCount() { return frameCount_; }
     static bool inFixedStep() { return inFixedStep_; }
 
-private:
+  private:
     friend class Engine;
     static void Reset();
 

@@ -27,9 +27,9 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(Quaternion worldRotation) {
     worldRotation = worldRotation.normalized();
-    localRotation_ =
-        parent_ ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized()
-                : worldRotation;
+    localRotation_ = parent_
+                         ? (Quaternion::Inverse(parent_->rotation()) * worldRotation).normalized()
+                         : worldRotation;
 }
 
 Vector3 Transform::lossyScale() const {

@@ -12,7 +12,7 @@ class GameObject;
 // Placement of a scene object: local position, rotation and scale relative to its parent, and
 // the world placement derived from the chain of parents.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -48,7 +48,7 @@ public:
 
     // Iterates the children in order without copying them.
     class ChildIterator {
-    public:
+      public:
         explicit ChildIterator(Transform* t) : t_(t) {}
         Transform* operator*() const { return t_; }
         ChildIterator& operator++() {
@@ -57,7 +57,7 @@ public:
         }
         bool operator!=(const ChildIterator& o) const { return t_ != o.t_; }
 
-    private:
+      private:
         Transform* t_;
     };
     struct ChildRange {
@@ -78,7 +78,7 @@ public:
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     friend class Engine;
     // Unlinks from the parent without any activity update (teardown only).
     void DetachRaw();

@@ -6,7 +6,27 @@ namespace orvo {
 // backend translates its events into these; tests script them directly.
 // F1 to F5 are the tool keys: they feed no action, only developer helpers (the sandbox's grants,
 // the debug overlay).
-enum class Key { W, A, S, D, Up, Down, Left, Right, Escape, Enter, Space, Backspace, F1, F2, F3, F4, F5, Other, Count };
+enum class Key {
+    W,
+    A,
+    S,
+    D,
+    Up,
+    Down,
+    Left,
+    Right,
+    Escape,
+    Enter,
+    Space,
+    Backspace,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    Other,
+    Count
+};
 
 enum class MouseButton { Left, Right, Middle, Count };
 

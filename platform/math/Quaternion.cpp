@@ -85,7 +85,8 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
         wa = std::sin((1.0f - t) * theta) / sinTheta;
         wb = std::sin(t * theta) / sinTheta;
     }
-    Quaternion r{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z, wa * a.w + wb * b.w};
+    Quaternion r{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z,
+                 wa * a.w + wb * b.w};
     return r.normalized();
 }
 

@@ -18,7 +18,7 @@ using Authored = Upgrade::ProcType;
 // The in-run HUD as the gameplay screen builds it: bars with a level label, and the upgrade menu
 // holding three buttons, each with its text updater on a child (both activate with the menu).
 class HudTest : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         GameObject& hud = CreateGameObject("HUD");
@@ -41,8 +41,10 @@ protected:
             button.thisButton->onClick.AddBinding(button, "OnUpgradeSelected");
             GameObject& texts = CreateGameObject("Texts", &b.transform());
             UpgradeButtonTextUpdater& updater = texts.AddComponent<UpgradeButtonTextUpdater>();
-            updater.UpgradeName = Ref<Text>(CreateGameObject("Name", &texts.transform()).AddComponent<Text>());
-            updater.UpgradeDesc = Ref<Text>(CreateGameObject("Desc", &texts.transform()).AddComponent<Text>());
+            updater.UpgradeName =
+                Ref<Text>(CreateGameObject("Name", &texts.transform()).AddComponent<Text>());
+            updater.UpgradeDesc =
+                Ref<Text>(CreateGameObject("Desc", &texts.transform()).AddComponent<Text>());
             button.Updater = Ref<UpgradeButtonTextUpdater>(updater);
             bars_->UpgradeButtons[i] = Ref<UpgradeButton>(button);
         }
@@ -151,14 +153,15 @@ TEST_F(HudTest, BarsScaleAlongXAndTheLevelIsShown) {
 }
 
 class UpgradeRowTest : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         element_.name = "UpgradeElement";
         element_.build = [](GameObject& o) {
             UpgradeUIElement& e = o.AddComponent<UpgradeUIElement>();
             e.UpgradeIcon = Ref<Image>(o.AddComponent<Image>());
-            e.UpgradeAmount = Ref<Text>(CreateGameObject("Amount", &o.transform()).AddComponent<Text>());
+            e.UpgradeAmount =
+                Ref<Text>(CreateGameObject("Amount", &o.transform()).AddComponent<Text>());
         };
     }
     PlayerUpgradeBar& MakeBar() {
@@ -175,14 +178,16 @@ TEST_F(UpgradeRowTest, ElementsStandHalfAUnitApartCentredOnTheBar) {
         int owned;
         std::vector<float> xs;
     };
-    const Case cases[] = {{0, {}}, {1, {0.0f}}, {3, {0.5f, 0.0f, -0.5f}}, {4, {0.75f, 0.25f, -0.25f, -0.75f}}};
+    const Case cases[] = {
+        {0, {}}, {1, {0.0f}}, {3, {0.5f, 0.0f, -0.5f}}, {4, {0.75f, 0.25f, -0.25f, -0.75f}}};
     std::vector<std::unique_ptr<RecordingUpgrade>> upgrades;
     for (int i = 0; i < 4; ++i) {
         upgrades.push_back(std::make_unique<RecordingUpgrade>(journal_, "U", Authored::OnKill));
     }
     for (const Case& c : cases) {
         playerEntity().Upgrades.clear();
-        for (int i = 0; i < c.owned; ++i) playerEntity().Upgrades.push_back(upgrades[i]->CreateUpgradeContainer());
+        for (int i = 0; i < c.owned; ++i)
+            playerEntity().Upgrades.push_back(upgrades[i]->CreateUpgradeContainer());
         PlayerUpgradeBar& bar = MakeBar();
         ASSERT_EQ(bar.elements().size(), c.xs.size());
         for (size_t i = 0; i < c.xs.size(); ++i) {

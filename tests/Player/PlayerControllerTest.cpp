@@ -12,7 +12,7 @@ namespace orvo::test {
 namespace {
 
 class PlayerControllerTest : public PlayerTest {
-protected:
+  protected:
     void SetUp() override {
         PlayerTest::SetUp();
         SpawnThePlayer();
@@ -42,11 +42,11 @@ TEST_F(PlayerControllerTest, AutofireDecisionFollowsSchemeAimAndButton) {
         bool attacks;
     };
     const Case cases[] = {
-        {false, false, {}, false, false},       {false, false, {}, true, true},
-        {false, true, {}, false, true},         // mouse and keyboard: every frame
-        {true, false, {1, 0}, false, false},    {true, false, {}, true, true},
-        {true, true, {0.5f, 0}, false, true},   {true, true, {0.05f, 0}, false, false},
-        {true, true, {}, true, true},           {true, true, {}, false, false},
+        {false, false, {}, false, false},     {false, false, {}, true, true},
+        {false, true, {}, false, true},  // mouse and keyboard: every frame
+        {true, false, {1, 0}, false, false},  {true, false, {}, true, true},
+        {true, true, {0.5f, 0}, false, true}, {true, true, {0.05f, 0}, false, false},
+        {true, true, {}, true, true},         {true, true, {}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "gamepad " << c.gamepad << " autofire " << c.autofire

@@ -12,12 +12,13 @@ namespace {
 using Authored = Upgrade::ProcType;
 
 class ProgressionTest : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         GameObject& menu = CreateGameObject("UpgradeMenu");
         for (auto& button : ui().UpgradeButtons) {
-            button = Ref<UpgradeButton>(CreateGameObject("Choice", &menu.transform()).AddComponent<UpgradeButton>());
+            button = Ref<UpgradeButton>(
+                CreateGameObject("Choice", &menu.transform()).AddComponent<UpgradeButton>());
         }
         ui().menuState = MenuState::GAMEPLAY;
     }

@@ -22,7 +22,8 @@ TEST_F(AudioManagerTest, GameplayMusicFollowsTheCharacterIndex) {
         playerData().CurrentCharacter = c.character;
         audio().PlayGameplayMusic();
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(audio().MusicTracks[i]->isPlaying(), i == c.track) << "character " << c.character;
+            EXPECT_EQ(audio().MusicTracks[i]->isPlaying(), i == c.track)
+                << "character " << c.character;
         }
     }
     audio().PlayResultsMusic();

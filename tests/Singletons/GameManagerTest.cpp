@@ -8,7 +8,7 @@ namespace orvo::test {
 namespace {
 
 class GameManagerTest : public GameTest {
-protected:
+  protected:
     // One frame of `seconds` scaled time at full speed (the time scale is re-set by the menu
     // state machine at every frame, so it is chosen here just before the frame).
     void FrameOf(float seconds) {
@@ -103,7 +103,7 @@ TEST_F(GameManagerTest, EnemyBudgetAdmitsASpawnAtExactlyTheLimit) {
 }
 
 class VictoryTest : public GameManagerTest {
-protected:
+  protected:
     void SetUp() override {
         GameManagerTest::SetUp();
         Template effect;

@@ -44,8 +44,11 @@ TEST_F(UIManagerTest, TimerShowsUncappedMinutesAndSeconds) {
         float current, previous;
         const char* shown;
     };
-    const Case cases[] = {{59.9f, 0, "00:59"}, {60.0f, 0, "01:00"}, {3725.0f, 0, "62:05"},
-                          {6000.0f, 0, "100:00"}, {25.0f, 35.5f, "01:00"}};
+    const Case cases[] = {{59.9f, 0, "00:59"},
+                          {60.0f, 0, "01:00"},
+                          {3725.0f, 0, "62:05"},
+                          {6000.0f, 0, "100:00"},
+                          {25.0f, 35.5f, "01:00"}};
     for (const Case& c : cases) {
         game().currentTime = c.current;
         game().previousTime = c.previous;
@@ -55,8 +58,8 @@ TEST_F(UIManagerTest, TimerShowsUncappedMinutesAndSeconds) {
 }
 
 TEST_F(UIManagerTest, PauseAndUnpauseOnlyToggleBetweenPlayAndPause) {
-    const MenuState all[] = {MenuState::IDLE,  MenuState::GAMEPLAY, MenuState::UPGRADESELECT,
-                             MenuState::DEAD,  MenuState::PAUSE,    MenuState::OPTIONS,
+    const MenuState all[] = {MenuState::IDLE,   MenuState::GAMEPLAY, MenuState::UPGRADESELECT,
+                             MenuState::DEAD,   MenuState::PAUSE,    MenuState::OPTIONS,
                              MenuState::VICTORY};
     for (MenuState from : all) {
         ui().menuState = from;
@@ -106,7 +109,8 @@ TEST_F(UIManagerTest, QueueUpgradesFillsTheButtonsInOrderAndSelects) {
                                 reinterpret_cast<const Upgrade*>(0x20),
                                 reinterpret_cast<const Upgrade*>(0x30)};
     for (int i = 0; i < 3; ++i) {
-        ui().UpgradeButtons[i] = Ref<UpgradeButton>(CreateGameObject("Button", &menu.transform()).AddComponent<UpgradeButton>());
+        ui().UpgradeButtons[i] = Ref<UpgradeButton>(
+            CreateGameObject("Button", &menu.transform()).AddComponent<UpgradeButton>());
     }
     ui().menuState = MenuState::GAMEPLAY;
     ui().QueueUpgrades(offers[0], offers[1], offers[2]);

@@ -53,7 +53,10 @@ TEST(ContentNodeTest, EveryProblemNamesTheFileTheFieldAndTheFault) {
              for (const ContentNode& e : n.Array("list")) e.Float("x");
          },
          "content/test.json: list[1].x: expected a number, found a boolean"},
-        {R"({"shape": "Pyramid"})", [](const ContentNode& n) { n.Choice("shape", {"Cube", "Sphere"}); },
+        {R"({"shape": "Pyramid"})",
+         [](const ContentNode& n) {
+             n.Choice("shape", {"Cube", "Sphere"});
+         },
          "content/test.json: shape: 'Pyramid' is not one of Cube, Sphere"},
         {R"({"MaxHp": 5})", [](const ContentNode& n) { ReadEntityStats(n); },
          "content/test.json: MaxHp: unknown field (misspelt?)"},

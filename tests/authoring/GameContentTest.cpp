@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 // A private copy of the game's content folder that a test may damage.
 class GameContentTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         GameContent::Unload();
@@ -73,12 +73,15 @@ TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
     };
     const Case cases[] = {
         {"characters.json", "\"attack\": \"Sword Swing\"", "\"attack\": \"Sword Sing\"",
-         "content/characters.json: characters[0].attack: no attack named 'Sword Sing' in attacks.json"},
+         "content/characters.json: characters[0].attack: no attack named 'Sword Sing' in "
+         "attacks.json"},
         {"player.json", "\"MaxHP\": 100", "\"MaxHP\": \"lots\"",
          "content/player.json: DefaultStats.MaxHP: expected a number, found a text"},
         {"attacks.json", "\"shape\": \"Box\"", "\"shape\": \"Pyramid\"",
-         "content/attacks.json: attacks[0].object.hitbox.shape: 'Pyramid' is not one of Box, Sphere, Capsule"},
-        {"sandbox.json", "\"floor\"", "\"flor\"", "content/sandbox.json: flor: unknown field (misspelt?)"},
+         "content/attacks.json: attacks[0].object.hitbox.shape: 'Pyramid' is not one of Box, "
+         "Sphere, Capsule"},
+        {"sandbox.json", "\"floor\"", "\"flor\"",
+         "content/sandbox.json: flor: unknown field (misspelt?)"},
         {"sounds.json", "{", "{ oops", "content/sounds.json: not valid JSON"},
     };
     for (const Case& c : cases) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/MomentRecorder.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "support/EngineFixture.h"
-#include "core/MomentRecorder.h"
 
 namespace orvo::test {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using Journal = std::vector<std::string>;
 
 class LifecycleTest : public EngineTest {
-protected:
+  protected:
     Journal journal;
 
     // A template with two recorders on the root and one on a child.
@@ -38,8 +38,8 @@ protected:
 TEST_F(LifecycleTest, InstantiateCreatesAndActivatesBeforeReturning) {
     Template t = Family();
     Instantiate(t);
-    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake",
-                                "C.OnEnable"}));
+    EXPECT_EQ(journal,
+              (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, StartRunsOnceAtTheNextFrameBeforeTheFirstTick) {
@@ -48,9 +48,9 @@ TEST_F(LifecycleTest, StartRunsOnceAtTheNextFrameBeforeTheFirstTick) {
     o.transform().GetChild(0)->gameObject().SetActive(false);
     journal.clear();
     RunFrames(2);
-    EXPECT_EQ(journal, (Journal{"A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update",
-                                "B.Update", "A.FixedUpdate", "B.FixedUpdate", "A.Update",
-                                "B.Update"}));
+    EXPECT_EQ(journal,
+              (Journal{"A.Start", "B.Start", "A.FixedUpdate", "B.FixedUpdate", "A.Update",
+                       "B.Update", "A.FixedUpdate", "B.FixedUpdate", "A.Update", "B.Update"}));
 }
 
 TEST_F(LifecycleTest, ActivityChangesRunTheirMomentsAtOnce) {
@@ -60,7 +60,8 @@ TEST_F(LifecycleTest, ActivityChangesRunTheirMomentsAtOnce) {
         Journal expected;
     };
     const Case cases[] = {
-        {"deactivate", [](GameObject& o) { o.SetActive(false); },
+        {"deactivate",
+         [](GameObject& o) { o.SetActive(false); },
          {"A.OnDisable", "B.OnDisable", "C.OnDisable"}},
         {"deactivate then activate",
          [](GameObject& o) {
@@ -68,7 +69,8 @@ TEST_F(LifecycleTest, ActivityChangesRunTheirMomentsAtOnce) {
              o.SetActive(true);
          },
          {"A.OnDisable", "B.OnDisable", "C.OnDisable", "A.OnEnable", "B.OnEnable", "C.OnEnable"}},
-        {"child only", [](GameObject& o) { o.transform().GetChild(0)->gameObject().SetActive(false); },
+        {"child only",
+         [](GameObject& o) { o.transform().GetChild(0)->gameObject().SetActive(false); },
          {"C.OnDisable"}},
         {"destroy waits for the end of the frame", [](GameObject& o) { Destroy(o); }, {}},
     };
@@ -89,8 +91,8 @@ TEST_F(LifecycleTest, InactiveTemplateCreatesNothingUntilActivated) {
     EXPECT_TRUE(journal.empty());
     EXPECT_FALSE(o.activeSelf());
     o.SetActive(true);
-    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake",
-                                "C.OnEnable"}));
+    EXPECT_EQ(journal,
+              (Journal{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "C.Awake", "C.OnEnable"}));
 }
 
 TEST_F(LifecycleTest, DestructionRunsAtTheEndOfTheFrame) {
@@ -107,7 +109,7 @@ TEST_F(LifecycleTest, DestructionRunsAtTheEndOfTheFrame) {
     CreateGameObject("Destroyer").AddComponent<Destroyer>().victim = &victim;
     RunFrames(1);
     // The victim still ticks in the frame of the call, before it is torn down.
-    Journal expectedTail{"A.Update", "B.Update", "C.Update", "A.OnDisable", "B.OnDisable",
+    Journal expectedTail{"A.Update",    "B.Update",    "C.Update",    "A.OnDisable", "B.OnDisable",
                          "C.OnDisable", "A.OnDestroy", "B.OnDestroy", "C.OnDestroy"};
     ASSERT_GE(journal.size(), expectedTail.size());
     EXPECT_EQ(Journal(journal.end() - static_cast<long>(expectedTail.size()), journal.end()),
@@ -121,7 +123,8 @@ TEST_F(LifecycleTest, SceneLoadKeepsPersistentObjectsAndRaisesTheEventAfterBuild
         void Awake() override {
             SceneManager::SubscribeSceneLoaded(*this, [this](const Scene& s, LoadSceneMode m) {
                 bool built = FindObjectOfType<MomentRecorder>() != nullptr;
-                journal->push_back("loaded " + s.name + (m == LoadSceneMode::Single ? " single" : "") +
+                journal->push_back("loaded " + s.name +
+                                   (m == LoadSceneMode::Single ? " single" : "") +
                                    (built ? " after building" : " before building"));
             });
         }

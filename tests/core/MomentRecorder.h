@@ -10,7 +10,7 @@ namespace orvo::test {
 
 // Appends "<label>.<Moment>" to a shared journal at every moment it receives.
 class MomentRecorder : public Component {
-public:
+  public:
     MomentRecorder(std::vector<std::string>& journal, std::string label)
         : journal_(journal), label_(std::move(label)) {}
 
@@ -23,7 +23,7 @@ public:
     void OnDestroy() override { Note("OnDestroy"); }
     void OnApplicationQuit() override { Note("OnApplicationQuit"); }
 
-private:
+  private:
     void Note(const char* moment) { journal_.push_back(label_ + "." + moment); }
     std::vector<std::string>& journal_;
     std::string label_;

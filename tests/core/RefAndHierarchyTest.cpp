@@ -62,7 +62,8 @@ TEST_F(HierarchyTest, ParentingKeepsWorldOrLocalPlacement) {
     kept.transform().SetPosition({10, 0, 4});
     kept.transform().SetParent(&parent.transform(), true);
     EXPECT_NEAR(kept.transform().position().z, 4.0f, 1e-5f);
-    EXPECT_NEAR(kept.transform().localPosition().x, -2.0f, 1e-5f);  // 4 units ahead in world = -x local / 2
+    EXPECT_NEAR(kept.transform().localPosition().x, -2.0f,
+                1e-5f);  // 4 units ahead in world = -x local / 2
 
     GameObject& local = CreateGameObject("KeepsLocal");
     local.transform().SetLocalPosition({0, 0, 1});

@@ -9,7 +9,7 @@ namespace orvo::test {
 namespace {
 
 class Counter : public Component {
-public:
+  public:
     int calls = 0;
     int fixedSteps = 0;
     double lastCallTime = -1.0;
@@ -118,10 +118,10 @@ TEST_F(FrameClockTest, FixedStepsFollowScaledTime) {
         int expectedSteps;
     };
     const Case cases[] = {
-        {1.0f, 50, 0.02, 50},     // one step a frame
-        {1.0f, 60, 1.0 / 60, 50}, // 1 s of frames at 60 Hz is 50 steps
-        {0.0f, 100, 0.02, 0},     // paused: no physics at all
-        {0.1f, 100, 0.02, 10},    // slow motion
+        {1.0f, 50, 0.02, 50},      // one step a frame
+        {1.0f, 60, 1.0 / 60, 50},  // 1 s of frames at 60 Hz is 50 steps
+        {0.0f, 100, 0.02, 0},      // paused: no physics at all
+        {0.1f, 100, 0.02, 10},     // slow motion
     };
     for (const Case& c : cases) {
         Engine::Get().Reset();

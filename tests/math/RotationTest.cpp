@@ -18,7 +18,8 @@ TEST(RotationTest, YawTurnsForwardIntoSinCos) {
     for (float yaw : {0.0f, 30.0f, 90.0f, 180.0f, 270.0f, -45.0f}) {
         SCOPED_TRACE(yaw);
         float r = yaw * Mathf::Deg2Rad;
-        ExpectNear(Quaternion::Euler(0, yaw, 0) * Vector3::forward(), {std::sin(r), 0, std::cos(r)});
+        ExpectNear(Quaternion::Euler(0, yaw, 0) * Vector3::forward(),
+                   {std::sin(r), 0, std::cos(r)});
     }
 }
 
@@ -27,8 +28,8 @@ TEST(RotationTest, LookRotationAndYawReadBack) {
         Vector3 direction;
         float yaw;
     };
-    const Case cases[] = {{{0, 0, 1}, 0},    {{1, 0, 0}, 90},  {{0, 0, -1}, 180},
-                          {{-1, 0, 0}, 270}, {{1, 0, 1}, 45},  {{3, 0, -3}, 135}};
+    const Case cases[] = {{{0, 0, 1}, 0},    {{1, 0, 0}, 90}, {{0, 0, -1}, 180},
+                          {{-1, 0, 0}, 270}, {{1, 0, 1}, 45}, {{3, 0, -3}, 135}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaw);
         Quaternion q = Quaternion::LookRotation(c.direction);
@@ -44,8 +45,8 @@ TEST(RotationTest, EulerAnglesRoundTrip) {
     Vector3 back = Quaternion::Euler(e).eulerAngles();
     ExpectNear(back, e, 1e-3f);
     // Euler applies z, then x, then y about the world axes.
-    Quaternion composed = Quaternion::Euler(0, 130, 0) * Quaternion::Euler(20, 0, 0) *
-                          Quaternion::Euler(0, 0, 40);
+    Quaternion composed =
+        Quaternion::Euler(0, 130, 0) * Quaternion::Euler(20, 0, 0) * Quaternion::Euler(0, 0, 40);
     EXPECT_NEAR(Quaternion::Angle(composed, Quaternion::Euler(e)), 0.0f, 1e-2f);
 }
 
@@ -55,8 +56,9 @@ TEST(RotationTest, SlerpOfRotationsTurnsByTheFraction) {
     EXPECT_NEAR(Quaternion::Slerp(from, to, 0.25f).yaw(), 25.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Slerp(from, to, 1.0f).yaw(), 100.0f, 1e-3f);
     // The short way round: from 350 to 10 passes through 0.
-    EXPECT_NEAR(Quaternion::Slerp(Quaternion::Euler(0, 350, 0), Quaternion::Euler(0, 10, 0), 0.5f).yaw(),
-                0.0f, 1e-2f);
+    EXPECT_NEAR(
+        Quaternion::Slerp(Quaternion::Euler(0, 350, 0), Quaternion::Euler(0, 10, 0), 0.5f).yaw(),
+        0.0f, 1e-2f);
 }
 
 TEST(RotationTest, SlerpOfVectorsTurnsDirectionAndLerpsLength) {
@@ -79,7 +81,7 @@ TEST(ScalarTest, RoundsHalvesToEven) {
         float value;
         int expected;
     };
-    const Case cases[] = {{0.4f, 0}, {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {12.5f, 12},
+    const Case cases[] = {{0.4f, 0},   {0.5f, 0},  {1.5f, 2},   {2.5f, 2}, {12.5f, 12},
                           {13.5f, 14}, {-0.5f, 0}, {-1.5f, -2}, {7.49f, 7}};
     for (const Case& c : cases) EXPECT_EQ(Mathf::RoundToInt(c.value), c.expected) << c.value;
 }

@@ -61,10 +61,11 @@ TEST_F(SandboxTest, PlayerWalksFightsLevelsUpAndPicksAnUpgrade) {
     bool shown = false;
     for (auto& element : bar->elements()) {
         UpgradeUIElement* e = element->GetComponent<UpgradeUIElement>();
-        shown = shown || (e && e->UpgradeIcon->sprite == picked->UpgradeIcon && e->UpgradeAmount->text == "1");
+        shown = shown || (e && e->UpgradeIcon->sprite == picked->UpgradeIcon &&
+                          e->UpgradeAmount->text == "1");
     }
-    bool listed = data().PlayerEntity->Upgrades.empty() ||
-                  data().PlayerEntity->Upgrades[0].Upgrade == picked;
+    bool listed =
+        data().PlayerEntity->Upgrades.empty() || data().PlayerEntity->Upgrades[0].Upgrade == picked;
     EXPECT_TRUE(shown || !listed) << "a listing upgrade appears in the row";
 }
 

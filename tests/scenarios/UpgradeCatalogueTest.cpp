@@ -5,8 +5,8 @@
 #include "Scripts/Entity/Entity.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "authoring/ContentLibrary.h"
-#include "platform/core/Debug.h"
 #include "authoring/GameContent.h"
+#include "platform/core/Debug.h"
 #include "support/SandboxFixture.h"
 
 namespace orvo::test {
@@ -31,8 +31,8 @@ TEST_F(UpgradeCatalogueTest, EveryEntryIsCompleteAndTheCatalogueCoversEveryKindA
         EXPECT_TRUE(ids.insert(u->ID).second) << "IDs are unique";
         triggers.insert(u->ProcCondition);
     }
-    for (Authored t : {Authored::OnAttack, Authored::OnTakeDamage, Authored::OnKill, Authored::OnTimer,
-                       Authored::OnDealDamage}) {
+    for (Authored t : {Authored::OnAttack, Authored::OnTakeDamage, Authored::OnKill,
+                       Authored::OnTimer, Authored::OnDealDamage}) {
         EXPECT_TRUE(triggers.count(t)) << static_cast<int>(t);
     }
 }

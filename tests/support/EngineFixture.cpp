@@ -21,7 +21,9 @@ void EngineTest::SetUp() {
     Screen::Reset();
 }
 
-void EngineTest::TearDown() { Engine::Get().Reset(); }
+void EngineTest::TearDown() {
+    Engine::Get().Reset();
+}
 
 void EngineTest::RunFrames(int count, double seconds) {
     for (int i = 0; i < count; ++i) Engine::Get().Frame(seconds);

@@ -9,7 +9,7 @@ namespace orvo::test {
 // A fresh engine for every test: no objects, no scenes, no delayed calls, time scale 1, an
 // empty log and a seeded generator.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 

@@ -34,9 +34,11 @@ void GameTest::SetUp() {
         src.clip = clip_.get();
         am.HardcodedSFX.emplace_back(src);
     }
-    am.FlexibleSFX = Ref<AudioSource>(CreateGameObject("Flexible", &audioObject.transform()).AddComponent<AudioSource>());
+    am.FlexibleSFX = Ref<AudioSource>(
+        CreateGameObject("Flexible", &audioObject.transform()).AddComponent<AudioSource>());
     for (auto& track : am.MusicTracks) {
-        AudioSource& src = CreateGameObject("Track", &audioObject.transform()).AddComponent<AudioSource>();
+        AudioSource& src =
+            CreateGameObject("Track", &audioObject.transform()).AddComponent<AudioSource>();
         src.clip = clip_.get();
         src.loop = true;
         src.output = MixerGroup::Music;
@@ -57,9 +59,12 @@ void GameTest::SetUp() {
     manager.VictoryPanel = Ref<GameObject>(Panel("Victory", uiObject));
     GameObject& gameplay = Panel("Gameplay", uiObject);
     manager.GameplayPanel = Ref<GameObject>(gameplay);
-    manager.timerText = Ref<Text>(CreateGameObject("Timer", &gameplay.transform()).AddComponent<Text>());
-    manager.loopText = Ref<Text>(CreateGameObject("Loops", &gameplay.transform()).AddComponent<Text>());
-    manager.dpsText = Ref<Text>(CreateGameObject("DPS", &gameplay.transform()).AddComponent<Text>());
+    manager.timerText =
+        Ref<Text>(CreateGameObject("Timer", &gameplay.transform()).AddComponent<Text>());
+    manager.loopText =
+        Ref<Text>(CreateGameObject("Loops", &gameplay.transform()).AddComponent<Text>());
+    manager.dpsText =
+        Ref<Text>(CreateGameObject("DPS", &gameplay.transform()).AddComponent<Text>());
     GameObject& boss = CreateGameObject("BossPanel", &gameplay.transform());
     boss.SetActive(false);
     manager.BossPanel = Ref<GameObject>(boss);

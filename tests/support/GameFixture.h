@@ -20,7 +20,7 @@ namespace orvo::test {
 // music tracks, the progression service carrying the player's entity, and an empty pool. A
 // "Gameplay" scene is registered (empty unless a test gives it a builder).
 class GameTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override;
 
     GameManager& game() { return *GameManager::instance(); }

@@ -9,7 +9,7 @@ namespace orvo::test {
 
 // Counts the attacks it performs.
 class CountingAttack : public EntityAttack {
-public:
+  public:
     mutable int executed = 0;
     void Execute(Entity&) const override { ++executed; }
 };
@@ -19,7 +19,7 @@ public:
 // character template: a body with a rigid body and one solid capsule (which also meets enemy
 // hitboxes, since those are triggers), a model with an attack offset, and the crosshairs.
 class PlayerTest : public CombatTest {
-protected:
+  protected:
     void SetUp() override;
 
     Player& SpawnThePlayer(Vector3 at = {0, 0.5f, 0});

@@ -12,7 +12,7 @@ namespace orvo::test {
 // The real game content and services with the sandbox screen loaded for one character, as
 // `orvo --sandbox --character N` starts it, run on the headless backend.
 class SandboxTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     void StartSandbox(int character);

@@ -74,7 +74,8 @@ void DebugOverlayRenderer::Render() {
     }
     float viewProjection[16];
     CameraMatrix::ViewProjection(
-        *camera, static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()), viewProjection);
+        *camera, static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()),
+        viewProjection);
     glUseProgram(program_.id());
     glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection);
     glBindVertexArray(vao_);

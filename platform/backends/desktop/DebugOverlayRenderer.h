@@ -14,7 +14,7 @@ namespace orvo {
 // polygons drawn as lines over the scene, without depth test so walls do not hide them.
 class DebugOverlayRenderer : public EngineSystem {
   public:
-    static constexpr int kToggleToolKey = 4;  // F5
+    static constexpr int kToggleToolKey = 4;   // F5
     static constexpr int kRenderOrder = 1000;  // after the scene (added after it), before widgets
 
     DebugOverlayRenderer() = default;

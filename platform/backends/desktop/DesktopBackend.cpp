@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/backends/desktop/GlApi.h"
 #include "platform/backends/desktop/DebugOverlayRenderer.h"
+#include "platform/backends/desktop/GlApi.h"
 #include "platform/backends/desktop/SceneRenderer.h"
 #include "platform/backends/desktop/SdlAudioDevice.h"
 #include "platform/backends/desktop/SdlInput.h"

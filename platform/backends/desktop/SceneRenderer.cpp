@@ -79,7 +79,6 @@ constexpr float kBoundingRadius[SceneRenderer::kMeshKinds] = {0.87f, 0.5f,  1.0f
 constexpr float kSquashSeconds = 0.25f;
 constexpr int kAnimatorRecheckFrames = 30;
 
-
 }  // namespace
 
 SceneRenderer::~SceneRenderer() {
@@ -288,7 +287,8 @@ void SceneRenderer::Render() {
     Vector3 cameraPosition = camera->transform().position();
     Vector3 cameraForward = camera->transform().forward();
     float viewProjection[16];
-    CameraMatrix::ViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height), viewProjection);
+    CameraMatrix::ViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height),
+                                 viewProjection);
     float pixelsPerUnit =
         0.5f * static_cast<float>(height) / std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
     Collect(cameraPosition, cameraForward, camera->nearClipPlane, pixelsPerUnit);

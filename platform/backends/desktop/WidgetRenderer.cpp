@@ -28,7 +28,7 @@ namespace {
 // Latin text, punctuation and the symbol blocks the icon glyphs come from, in every size (small
 // icons in lists need them too).
 constexpr ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0,
-                                   0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
+                               0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
 constexpr float kFontSizes[] = {18.0f, 36.0f, 64.0f};
 
 Color Multiply(const Color& a, const Color& b) {
