@@ -7,13 +7,6 @@
 
 namespace orvo {
 
-namespace {
-bool ChoosingUpgrade() {
-    UIManager* ui = UIManager::instance();
-    return ui && ui->menuState == MenuState::UPGRADESELECT;
-}
-}  // namespace
-
 void SandboxControls::Update() {
     InputSystem& input = InputSystem::Get();
     if (input.WasToolKeyPressed(0)) GrantExperience(kSmallGrant);
@@ -24,7 +17,7 @@ void SandboxControls::Update() {
 
 void SandboxControls::GrantExperience(int amount) {
     // Like a pickup: no experience while a choice is open.
-    if (ChoosingUpgrade()) return;
+    if (UIManager::ChoosingUpgrade()) return;
     if (PlayerData* data = PlayerData::instance()) data->ApplyEXP(amount);
 }
 

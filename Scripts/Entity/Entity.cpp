@@ -28,11 +28,6 @@ constexpr int kSoundEnemyHit = 2;
 constexpr int kSoundPlayerHit = 3;
 constexpr int kSoundDeath = 6;
 
-bool UpgradeSelectionOpen() {
-    UIManager* ui = UIManager::instance();
-    return ui && ui->menuState == MenuState::UPGRADESELECT;
-}
-
 bool PlayerIsDead() {
     PlayerData* data = PlayerData::instance();
     Entity* player = data ? data->PlayerEntity.get() : nullptr;
@@ -64,7 +59,7 @@ void Paint(DamageNumber* label, Color color) {
 }  // namespace
 
 void Entity::Update() {
-    if (!UpgradeSelectionOpen()) {
+    if (!UIManager::ChoosingUpgrade()) {
         stats.CurrentHP = Mathf::Clamp(stats.CurrentHP + stats.HPRegeneration * Time::deltaTime(),
                                        0.0f, stats.MaxHP);
     }
@@ -79,7 +74,7 @@ Vector3 Entity::WorldPosition() const {
 }
 
 void Entity::TakeDamage(Entity& E, float Modifier) {
-    if (!IFrames.Up() || UpgradeSelectionOpen() || PlayerIsDead()) return;
+    if (!IFrames.Up() || UIManager::ChoosingUpgrade() || PlayerIsDead()) return;
 
     E.LastHit = WorldPosition();
     ProcOnTakeDamage();
@@ -159,13 +154,7 @@ void Entity::Die(Entity& E) {
 }
 
 void Entity::LogDamage(float damage) {
-    static constexpr std::string_view kPrefix = "Damage Taken: ";
-    char line[kPrefix.size() + FloatText::kMaxLength];
-    FloatText::Buffer digits;
-    std::string_view value = FloatText::Format(damage, digits);
-    kPrefix.copy(line, kPrefix.size());
-    value.copy(line + kPrefix.size(), value.size());
-    Debug::Log(std::string_view(line, kPrefix.size() + value.size()));
+    FloatText::Log("Damage Taken: ", damage);
 }
 
 void Entity::AssignHitboxes(GameObject& root) {
@@ -214,7 +203,7 @@ void Entity::ProcAnUpgrade(const UpgradeContainer& P) {
 }
 
 void Entity::TickUpgradeCooldowns() {
-    if (UpgradeSelectionOpen()) return;
+    if (UIManager::ChoosingUpgrade()) return;
     for (UpgradeContainer& container : Upgrades) {
         if (container.HasCooldown) container.Cooldown.Tick();
     }

@@ -1,5 +1,7 @@
 #include "Scripts/Entity/FloatText.h"
 
+#include "platform/core/Debug.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -95,6 +97,17 @@ std::string_view FloatText::Format(float value, Buffer& out) {
         w.Put(mantissa.substr(static_cast<size_t>(scale)));
     }
     return w.View();
+}
+
+void FloatText::Log(std::string_view prefix, float value) {
+    char line[Debug::kMaxLineLength];
+    Buffer digits;
+    std::string_view text = Format(value, digits);
+    size_t head =
+        prefix.size() < sizeof line - kMaxLength ? prefix.size() : sizeof line - kMaxLength;
+    prefix.copy(line, head);
+    text.copy(line + head, text.size());
+    Debug::Log(std::string_view(line, head + text.size()));
 }
 
 }  // namespace orvo

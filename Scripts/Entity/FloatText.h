@@ -17,6 +17,8 @@ class FloatText {
     using Buffer = std::array<char, kMaxLength>;
 
     static std::string_view Format(float value, Buffer& out);
+    // Writes `prefix` followed by the value to the debug log ("Damage Taken: 5.2").
+    static void Log(std::string_view prefix, float value);
 };
 
 }  // namespace orvo

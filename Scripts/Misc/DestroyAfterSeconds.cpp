@@ -11,8 +11,7 @@ void DestroyAfterSeconds::OnEnable() {
 }
 
 void DestroyAfterSeconds::Update() {
-    UIManager* ui = UIManager::instance();
-    bool held = ui && ui->menuState == MenuState::UPGRADESELECT;
+    bool held = UIManager::ChoosingUpgrade();
     if (ContinueInMenu || !held) timer = timer - Time::deltaTime();
     // Tested even while the countdown is held, so a zero lifetime returns in the first tick.
     if (timer > 0.0f) return;

@@ -24,28 +24,6 @@ constexpr float kContactImmunity = 0.25f;
 constexpr float kTurnFraction = 0.25f;
 constexpr float kAnimationSmoothing = 0.25f;
 
-MenuState CurrentMenuState() {
-    UIManager* ui = UIManager::instance();
-    return ui ? ui->menuState : MenuState::IDLE;
-}
-
-PlayerInput* InputComponent() {
-    GameManager* gm = GameManager::instance();
-    return gm ? gm->input.get() : nullptr;
-}
-
-bool IsGamepadScheme() {
-    PlayerInput* input = InputComponent();
-    const std::string& scheme =
-        input ? input->currentControlScheme() : InputSystem::Get().currentControlScheme();
-    return scheme == InputSystem::kGamepadScheme;
-}
-
-InputAction* Action(std::string_view name) {
-    PlayerInput* input = InputComponent();
-    return input ? input->FindAction(name) : InputSystem::Get().FindAction(name);
-}
-
 void SetShown(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.get()) o->SetActive(shown);
 }
@@ -60,10 +38,10 @@ void Player::Awake() {
     SetShown(OnScreenControls, Application::isMobilePlatform());
     rigidbody = Ref<Rigidbody>(GetComponent<Rigidbody>());
     AttackCooldown.Set(0.0f);
-    moveAction_ = Action("Move");
-    aimAction_ = Action("Aim");
-    attackAction_ = Action("Attack");
-    pauseAction_ = Action("Pause");
+    moveAction_ = GameManager::Action("Move");
+    aimAction_ = GameManager::Action("Aim");
+    attackAction_ = GameManager::Action("Attack");
+    pauseAction_ = GameManager::Action("Pause");
     if (PlayerData* data = PlayerData::instance()) {
         entity = data->PlayerEntity;
         data->PlayerObject = Ref<GameObject>(gameObject());
@@ -74,7 +52,7 @@ void Player::Awake() {
 
 void Player::Update() {
     IFrames = Mathf::Clamp(IFrames - Time::deltaTime(), 0.0f, 1.0f);
-    if (CurrentMenuState() == MenuState::UPGRADESELECT) {
+    if (UIManager::CurrentState() == MenuState::UPGRADESELECT) {
         canMove = false;
         return;
     }
@@ -93,7 +71,7 @@ bool Player::DecideToAttack() const {
     bool held = attackAction_ && attackAction_->IsPressed();
     SettingsManager* settings = SettingsManager::instance();
     if (!settings || !settings->Autofire) return held;
-    bool gamepad = IsGamepadScheme();
+    bool gamepad = GameManager::UsingGamepad();
     if (gamepad && aimAction_ && aimAction_->ReadValue().magnitude() > kStickDeadZone) return true;
     if (held) return true;
     return !gamepad;
@@ -126,7 +104,7 @@ void Player::Attack() {
 
 void Player::FixedUpdate() {
     Rigidbody* body = rigidbody.get();
-    MenuState state = CurrentMenuState();
+    MenuState state = UIManager::CurrentState();
     if (state == MenuState::UPGRADESELECT || state == MenuState::VICTORY) {
         if (body) {
             body->SetVelocity(Vector3::zero());
@@ -172,7 +150,7 @@ void Player::SetPlayerModelRotation() {
     if (!model) return;
 
     Vector3 aim{};
-    if (IsGamepadScheme()) {
+    if (GameManager::UsingGamepad()) {
         SetShown(MouseCrosshair, false);
         SetShown(GamepadCrosshair, true);
         Vector2 stick = aimAction_ ? aimAction_->ReadValue() : Vector2{};
@@ -233,7 +211,7 @@ void Player::Move() {
 void Player::TouchedBy(Collider& other, bool staying) {
     if (!other.gameObject().CompareTag(CombatTags::HitboxEnemy)) return;
     EntityHitbox* hitbox = other.gameObject().GetComponent<EntityHitbox>();
-    if (!hitbox || CurrentMenuState() == MenuState::UPGRADESELECT) return;
+    if (!hitbox || UIManager::CurrentState() == MenuState::UPGRADESELECT) return;
     if (staying && IFrames > 0.0f) return;
     Entity* e = entity.get();
     if (!e) return;

@@ -7,6 +7,7 @@
 #include "Scripts/Singletons/UIManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputSystem.h"
 
 namespace orvo {
 
@@ -78,6 +79,20 @@ void GameManager::Loop() {
     if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::GAMEPLAY;
     if (AudioManager* audio = AudioManager::instance()) audio->PlayGameplayMusic();
     VictoryPrompted = false;
+}
+
+InputAction* GameManager::Action(std::string_view name) {
+    GameManager* gm = instance();
+    PlayerInput* input = gm ? gm->input.get() : nullptr;
+    return input ? input->FindAction(name) : InputSystem::Get().FindAction(name);
+}
+
+bool GameManager::UsingGamepad() {
+    GameManager* gm = instance();
+    PlayerInput* input = gm ? gm->input.get() : nullptr;
+    const std::string& scheme =
+        input ? input->currentControlScheme() : InputSystem::Get().currentControlScheme();
+    return scheme == InputSystem::kGamepadScheme;
 }
 
 }  // namespace orvo

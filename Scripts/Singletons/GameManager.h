@@ -40,6 +40,11 @@ class GameManager : public Singleton<GameManager> {
     bool CanAffordEnemies() const { return MaxEnemiesOnScreen >= EnemiesOnScreen; }
     void VictoryPrompt();
 
+    // Input as the rest of the game reads it: through the run manager's player input, or the
+    // input system itself while there is none.
+    static InputAction* Action(std::string_view name);
+    static bool UsingGamepad();
+
   private:
     void CloseDamageWindowIfDue();
     void BeginVictorySequence();

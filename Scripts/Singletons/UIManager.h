@@ -48,6 +48,14 @@ class UIManager : public Singleton<UIManager> {
     void UnpauseGame();
     void UpdateTimerText();
 
+    // The current state, IDLE when the service does not exist (yet or any more).
+    static MenuState CurrentState() {
+        UIManager* ui = instance();
+        return ui ? ui->menuState : MenuState::IDLE;
+    }
+    // Whether a level-up's choice is open: most of the world stands still then.
+    static bool ChoosingUpgrade() { return CurrentState() == MenuState::UPGRADESELECT; }
+
   private:
     void UpdateGameplayTexts();
     void ApplyStateTable();

@@ -26,11 +26,7 @@ void UpgradeButton::Assign(const Upgrade* U) {
 
 void UpgradeButton::OnEnable() {
     // Under mouse and keyboard no button starts highlighted; a gamepad keeps its selection.
-    GameManager* gm = GameManager::instance();
-    PlayerInput* input = gm ? gm->input.get() : nullptr;
-    const std::string& scheme =
-        input ? input->currentControlScheme() : InputSystem::Get().currentControlScheme();
-    if (scheme == InputSystem::kGamepadScheme) return;
+    if (GameManager::UsingGamepad()) return;
     UIManager* ui = UIManager::instance();
     EventSystem* events = ui && ui->eventSystem ? ui->eventSystem.get() : EventSystem::current();
     if (events) events->SetSelectedGameObject(nullptr);

@@ -83,13 +83,7 @@ void AOE::PlaceOne(Entity& entity, const GameObject& body, float angle) const {
 }
 
 void AOE::LogRoll(float roll) {
-    static constexpr std::string_view kPrefix = "Rolled: ";
-    char line[kPrefix.size() + FloatText::kMaxLength];
-    FloatText::Buffer digits;
-    std::string_view value = FloatText::Format(roll, digits);
-    kPrefix.copy(line, kPrefix.size());
-    value.copy(line + kPrefix.size(), value.size());
-    Debug::Log(std::string_view(line, kPrefix.size() + value.size()));
+    FloatText::Log("Rolled: ", roll);
 }
 
 }  // namespace orvo
