@@ -339,6 +339,7 @@ void Engine::ForEachSystem(Visit&& visit) {
 }
 
 void Engine::AdmitPendingSystems() {
+    if (pendingSystems_.empty()) return;  // the common case: nothing to sort (sorting allocates)
     for (EngineSystem* s : pendingSystems_) {
         if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
     }
