@@ -16,9 +16,9 @@ void AttackContent::Load(const ContentNode& root) {
         std::string name = a.String("name");
         if (library.FindAttack(name))
             a.Fail("name", "another attack already has the name '" + name + "'");
-        PooledObjectSpec spec = PooledObjectContent::Read(a.Object("object"));
-        if (!spec.hitbox) a.Fail("object", "an attack object needs a hitbox to deal damage");
-        const Template& object = PooledObjectContent::Register(std::move(spec));
+        PooledObjectSpec pooled = PooledObjectContent::Read(a.Object("object"));
+        if (!pooled.hitbox) a.Fail("object", "an attack object needs a hitbox to deal damage");
+        const Template& object = PooledObjectContent::Register(std::move(pooled));
         auto attack = std::make_unique<AttackWithObject>(&object);
         attack->ID = a.Int("ID", 1);
         attack->Cooldown = a.Float("Cooldown", 1.0f, 0.0f);

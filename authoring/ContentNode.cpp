@@ -200,7 +200,8 @@ Color ContentNode::ColorValue(std::string_view key, std::optional<Color> fallbac
         }
         if (ok) return {parts[0], parts[1], parts[2], parts[3]};
     }
-    Fail(key, "expected a colour: [r, g, b] or [r, g, b, a] with parts 0 to 1, or \"#rrggbb\"");
+    Fail(key,
+         "expected a colour: [r, g, b] or [r, g, b, a] each channel from 0 to 1, or \"#rrggbb\"");
     return fallback.value_or(Color::white());
 }
 

@@ -29,12 +29,12 @@ void LoadDamageNumber(const ContentNode& node) {
 }
 
 void LoadMarker(const ContentNode& node, const char* name) {
-    PooledObjectSpec spec = PooledObjectContent::Read(node);
-    if (spec.name != name)
+    PooledObjectSpec pooled = PooledObjectContent::Read(node);
+    if (pooled.name != name)
         node.Fail("name", std::string("must be \"") + name + "\", the name the game pulls");
-    if (spec.poolCount < 1) node.Fail("poolCount", "at least 1 is needed: the game requires one");
-    spec.tintParts = false;
-    PooledObjectContent::Register(std::move(spec));
+    if (pooled.poolCount < 1) node.Fail("poolCount", "at least 1 is needed: the game requires one");
+    pooled.tintParts = false;
+    PooledObjectContent::Register(std::move(pooled));
 }
 
 }  // namespace

@@ -87,8 +87,8 @@ Collider& PooledObjectContent::AddTrigger(GameObject& o, const HitboxSpec& h) {
     return *c;
 }
 
-const Template& PooledObjectContent::Register(PooledObjectSpec spec) {
-    auto shared = std::make_shared<const PooledObjectSpec>(std::move(spec));
+const Template& PooledObjectContent::Register(PooledObjectSpec object) {
+    auto shared = std::make_shared<const PooledObjectSpec>(std::move(object));
     Template t;
     t.name = shared->name;
     t.build = [shared](GameObject& o) {

@@ -58,9 +58,9 @@ class PooledObjectContent {
                                  std::initializer_list<std::string_view> extraKeys = {});
     static HitboxSpec ReadHitbox(const ContentNode& node);
     // Registers the template with the pool and returns it.
-    static const Template& Register(PooledObjectSpec spec);
-    // Adds the trigger collider described by `spec` to `o`.
-    static Collider& AddTrigger(GameObject& o, const HitboxSpec& spec);
+    static const Template& Register(PooledObjectSpec object);
+    // Adds the trigger collider described by `hitbox` to `o`.
+    static Collider& AddTrigger(GameObject& o, const HitboxSpec& hitbox);
 };
 
 }  // namespace orvo

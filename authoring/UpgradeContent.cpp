@@ -53,7 +53,7 @@ void LoadSprites(const ContentNode& root) {
 }
 
 PlacedObject LoadObject(const ContentNode& o) {
-    PooledObjectSpec spec =
+    PooledObjectSpec pooled =
         PooledObjectContent::Read(o, {"orbital", "sigil", "backShield", "attachToPlayer"});
     PlacedObject placed;
     int roles = 0;
@@ -84,7 +84,7 @@ PlacedObject LoadObject(const ContentNode& o) {
     placed.owner = std::make_shared<const Upgrade*>(nullptr);
     Role role = placed.role;
     std::shared_ptr<const Upgrade*> owner = placed.owner;
-    spec.extra = [role, owner, destructable, followPosition, followRotation](GameObject& g) {
+    pooled.extra = [role, owner, destructable, followPosition, followRotation](GameObject& g) {
         if (followPosition || followRotation)
             g.AddComponent<AttatchToPlayer>(followPosition, followRotation);
         switch (role) {
@@ -104,7 +104,7 @@ PlacedObject LoadObject(const ContentNode& o) {
                 break;
         }
     };
-    placed.templ = &PooledObjectContent::Register(std::move(spec));
+    placed.templ = &PooledObjectContent::Register(std::move(pooled));
     return placed;
 }
 

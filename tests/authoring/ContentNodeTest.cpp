@@ -61,7 +61,8 @@ TEST(ContentNodeTest, EveryProblemNamesTheFileTheFieldAndTheFault) {
         {R"({"MaxHp": 5})", [](const ContentNode& n) { ReadEntityStats(n); },
          "content/test.json: MaxHp: unknown field (misspelt?)"},
         {R"({"tint": [2, 0, 0]})", [](const ContentNode& n) { n.ColorValue("tint"); },
-         "content/test.json: tint: expected a colour: [r, g, b] or [r, g, b, a] with parts 0 to 1, "
+         "content/test.json: tint: expected a colour: [r, g, b] or [r, g, b, a] each channel from "
+         "0 to 1, "
          "or \"#rrggbb\""},
     };
     for (const Case& c : cases) {
