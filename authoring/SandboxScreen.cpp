@@ -83,7 +83,7 @@ void BuildTarget(const SandboxLayout::Target& t, int index) {
 }
 
 void BuildHelp(const SandboxLayout& l) {
-    GameObject& canvas = WidgetFactory::Canvas("SandboxHelp", 5);
+    GameObject& canvas = WidgetFactory::Canvas("SandboxHelp", -2);
     Text& help = WidgetFactory::Label(canvas, "Help", {{900, 200}, {1, 0}, {1, 0}, {-30, 110}},
                                       l.help, 24.0f, TextAlignment::Right);
     help.verticalAlignment = VerticalAlignment::Bottom;
@@ -94,7 +94,7 @@ void BuildHelp(const SandboxLayout& l) {
 void BuildUpgradeList(SandboxControls& controls) {
     constexpr float kRow = 46.0f;
     constexpr float kWidth = 380.0f;
-    GameObject& canvas = WidgetFactory::Canvas("SandboxUpgrades", 6);
+    GameObject& canvas = WidgetFactory::Canvas("SandboxUpgrades", -1);
     WidgetFactory::Label(canvas, "Caption", {{kWidth, 40}, {0, 1}, {0, 1}, {30, -90}},
                          "Grant an upgrade", 26.0f, TextAlignment::Left)
         .outline = true;
