@@ -130,7 +130,7 @@ Vector3 Player::AimFromMouse() {
     if (!cam) return Vector3::zero();
     Ray ray = cam->ScreenPointToRay(InputSystem::Get().pointerPosition());
     RaycastHit hit;
-    if (!Physics::Raycast(ray, hit, Physics::kInfinity, Layers::GetMask("MouseRaycast"))) {
+    if (!Physics::Raycast(ray, hit, Physics::kInfinity, 1u << Layers::kMouseRaycast)) {
         return Vector3::zero();
     }
     Vector3 self = transform().position();

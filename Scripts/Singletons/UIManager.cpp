@@ -34,7 +34,6 @@ void SetActiveIfSet(const Ref<GameObject>& panel, bool active) {
 }  // namespace
 
 UIManager::UIManager() {
-    scratch_.reserve(32);
     Expose("PauseGame", &UIManager::PauseGame);
     Expose("UnpauseGame", &UIManager::UnpauseGame);
 }

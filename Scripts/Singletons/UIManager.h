@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "Scripts/Singletons/MenuState.h"
 #include "Scripts/Singletons/Singleton.h"
@@ -59,7 +58,6 @@ class UIManager : public Singleton<UIManager> {
   private:
     void UpdateGameplayTexts();
     void ApplyStateTable();
-    std::string scratch_;
 };
 
 }  // namespace orvo

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <cmath>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
@@ -8,13 +9,27 @@
 
 namespace orvo {
 
+namespace {
+std::vector<Camera*>& Registry() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera::Camera() {
+    Registry().push_back(this);
+}
+
+Camera::~Camera() {
+    std::erase(Registry(), this);
+}
+
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (const auto& o : Engine::Get().objects()) {
-        if (!o->activeInHierarchy() || o->isPendingDestroy()) continue;
-        Camera* c = o->GetComponent<Camera>();
-        if (!c) continue;
-        if (o->CompareTag("MainCamera")) return c;
+    for (Camera* c : Registry()) {
+        const GameObject& o = c->gameObject();
+        if (!o.activeInHierarchy() || o.isPendingDestroy()) continue;
+        if (o.CompareTag("MainCamera")) return c;
         if (!first) first = c;
     }
     return first;

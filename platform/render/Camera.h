@@ -17,7 +17,11 @@ class Camera : public Component {
     float farClipPlane = 1000.0f;
     Color backgroundColor{0.08f, 0.09f, 0.12f, 1.0f};
 
+    Camera();
+    ~Camera() override;
+
     // The camera on the object tagged "MainCamera", else the first active camera; or none.
+    // Walks the cameras only, not the whole scene: the player asks every physics tick.
     static Camera* main();
 
     // The ray from the near plane through a screen point.
