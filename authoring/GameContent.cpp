@@ -4,6 +4,8 @@
 #include "authoring/CharacterContent.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/EffectContent.h"
+#include "authoring/EnemyContent.h"
+#include "authoring/PickupContent.h"
 #include "authoring/SoundContent.h"
 #include "authoring/UpgradeContent.h"
 #include "platform/core/TemplateLibrary.h"
@@ -24,6 +26,8 @@ void GameContent::Load(const std::string& folder) {
     ContentNode hud = file("hud.json");
     ContentNode sandbox = file("sandbox.json");
     ContentNode upgrades = file("upgrades.json");
+    ContentNode pickups = file("pickups.json");
+    ContentNode enemies = file("enemies.json");
     // A file that does not parse is reported once; reading its fields would only repeat it.
     if (!errors.empty()) errors.ThrowIfAny();
 
@@ -32,6 +36,8 @@ void GameContent::Load(const std::string& folder) {
     CharacterContent::Load(player, characters);
     SoundContent::Load(sounds);
     UpgradeContent::Load(upgrades);
+    PickupContent::Load(pickups);  // before the enemies, which name their experience drops
+    EnemyContent::Load(enemies);
     hud.ExpectOnly({"runPanels", "hud"});
     sandbox_ = SandboxScreen::Read(sandbox, hud.Object("hud"));
     runPanels_ = ServiceBuilder::Read(hud.Object("runPanels"));
