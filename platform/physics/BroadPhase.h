@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/physics/ColliderSlot.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpatialHash.h"
 
 namespace orvo {
@@ -29,6 +31,11 @@ class BroadPhase {
     // Every pair (a, b) of touching bounds with `a` not static, each pair exactly once.
     template <class Fn>
     void ForEachPair(const std::vector<ColliderSlot>& slots, Fn&& fn) const;
+    // Every pair of touching solids of two bodies that may push each other: layers that meet,
+    // not both kinematic.
+    template <class Fn>
+    void ForEachContactPair(const std::vector<ColliderSlot>& slots, const LayerMatrix& layers,
+                            Fn&& fn) const;
     // Candidate pairs looked at by the last ForEachPair, before the bounds test: the work the
     // pair search did, whatever it found.
     uint64_t pairsTested() const { return pairsTested_; }
@@ -106,6 +113,19 @@ void BroadPhase::ForEachPair(const std::vector<ColliderSlot>& slots, Fn&& fn) co
         }
     }
     pairsTested_ = tested;
+}
+
+template <class Fn>
+void BroadPhase::ForEachContactPair(const std::vector<ColliderSlot>& slots,
+                                    const LayerMatrix& layers, Fn&& fn) const {
+    ForEachPair(slots, [&](int a, int b) {
+        const ColliderSlot& sa = slots[a];
+        const ColliderSlot& sb = slots[b];
+        if (sa.isTrigger || sb.isTrigger || !sa.body || !sb.body) return;
+        if (sa.body->isKinematic && sb.body->isKinematic) return;
+        if (layers.Ignores(sa.layer, sb.layer)) return;
+        fn(a, b);
+    });
 }
 
 }  // namespace orvo
