@@ -13,9 +13,18 @@ namespace orvo {
 namespace {
 
 constexpr float kContactSlop = 1e-5f;
+constexpr float kCoincident = 1e-5f;
+constexpr float kGoldenAngle = 2.39996323f;
 
 bool IsFinite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// How readily a body gives way to a push: 0 for a kinematic body, which is never moved.
+float InverseMass(const Rigidbody& body) {
+    if (body.isKinematic) return 0.0f;
+    float m = body.mass;
+    return std::isfinite(m) && m > 0.0f ? 1.0f / m : 1.0f;
 }
 
 float SmallestExtent(const ColliderShape& s) {
@@ -119,6 +128,95 @@ Vector3 BodySolver::Resolve(int bodySlot, Vector3& velocity, std::vector<Collide
         if (!pushed) break;
     }
     return total;
+}
+
+bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
+                                const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
+                                const LayerMatrix& layers) {
+    CollectBodyContacts(slots, broad, layers);
+    if (contacts_.empty()) return false;
+    shift_.assign(bodies.size(), Vector3{});
+    shifted_.assign(bodies.size(), 0);
+    bool movedAny = false;
+    for (int iteration = 0; iteration < kContactIterations; ++iteration) {
+        bool pushed = false;
+        for (size_t k = 0; k < contacts_.size(); ++k) {
+            const BodyContact& c = contacts_[k];
+            Contact contact;
+            if (!shape_queries::Penetration(slots[c.firstSlot].shape, slots[c.secondSlot].shape,
+                                            contact) ||
+                contact.depth <= kContactSlop) {
+                continue;
+            }
+            // Two round shapes whose cores meet have no direction between them. Going up would
+            // stack a crowd that presses on one point; going sideways, each pair its own way,
+            // spreads it over the floor instead.
+            if (contact.depth >= c.coincidentDepth) {
+                float angle = static_cast<float>(k) * kGoldenAngle;
+                contact.normal = {std::cos(angle), 0.0f, std::sin(angle)};
+            }
+            Vector3 push = contact.normal * contact.depth;
+            if (c.firstShare > 0.0f) Shift(c.firstBody, push * c.firstShare, slots);
+            if (c.secondShare > 0.0f) Shift(c.secondBody, push * -c.secondShare, slots);
+            // The bodies stop closing in on each other, the lighter one giving more.
+            Rigidbody& first = *bodies[c.firstBody];
+            Rigidbody& second = *bodies[c.secondBody];
+            float closing = Vector3::Dot(first.velocity_ - second.velocity_, contact.normal);
+            if (closing < 0.0f) {
+                first.velocity_ -= contact.normal * (closing * c.firstShare);
+                second.velocity_ += contact.normal * (closing * c.secondShare);
+            }
+            pushed = true;
+        }
+        if (!pushed) break;
+        movedAny = true;
+    }
+    if (movedAny) ApplyShifts(slots, bodies, broad, layers);
+    return movedAny;
+}
+
+void BodySolver::CollectBodyContacts(const std::vector<ColliderSlot>& slots,
+                                     const BroadPhase& broad, const LayerMatrix& layers) {
+    contacts_.clear();
+    broad.ForEachContactPair(slots, layers, [&](int a, int b) {
+        const ColliderSlot& sa = slots[a];
+        const ColliderSlot& sb = slots[b];
+        if (sa.body == sb.body || sa.body->slot_ < 0 || sb.body->slot_ < 0) return;
+        float wa = InverseMass(*sa.body);
+        float wb = InverseMass(*sb.body);
+        if (!(wa + wb > 0.0f)) return;
+        bool round = sa.shape.kind == ColliderShape::Kind::Round &&
+                     sb.shape.kind == ColliderShape::Kind::Round;
+        float coincident = round ? sa.shape.radius + sb.shape.radius - kCoincident : INFINITY;
+        contacts_.push_back(
+            {a, b, sa.body->slot_, sb.body->slot_, wa / (wa + wb), wb / (wa + wb), coincident});
+    });
+}
+
+void BodySolver::Shift(int bodySlot, Vector3 offset, std::vector<ColliderSlot>& slots) {
+    TranslateSolids(bodySlot, offset, slots);
+    shift_[bodySlot] += offset;
+    shifted_[bodySlot] = 1;
+}
+
+void BodySolver::ApplyShifts(std::vector<ColliderSlot>& slots,
+                             const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
+                             const LayerMatrix& layers) {
+    for (size_t b = 0; b < bodies.size(); ++b) {
+        if (!shifted_[b]) continue;
+        Rigidbody& body = *bodies[b];
+        int bodySlot = static_cast<int>(b);
+        Vector3 velocity = body.velocity_;
+        Vector3 offset = shift_[b] + Resolve(bodySlot, velocity, slots, broad, layers);
+        if (!IsFinite(offset) || !IsFinite(velocity)) continue;
+        body.velocity_ = velocity;
+        Transform& t = body.transform();
+        t.SetPosition(t.position() + offset);
+        for (int i = groupStart_[bodySlot]; i < groupStart_[bodySlot + 1]; ++i) {
+            ColliderSlot& s = slots[grouped_[i]];
+            if (s.isTrigger) s.shape.Translate(offset);
+        }
+    }
 }
 
 void BodySolver::TranslateSolids(int bodySlot, Vector3 offset,

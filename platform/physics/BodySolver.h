@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Vector3.h"
@@ -15,15 +16,41 @@ class Rigidbody;
 // geometry. A contact removes the part of the velocity that points into the surface, so a body
 // slides along a wall and comes to rest on a floor. Fast bodies move in sub-steps no longer than
 // half their smallest extent so that they do not pass through thin walls.
+//
+// Then bodies are pushed apart from each other: every pair of touching solids of two bodies (at
+// least one not kinematic) comes from the broad phase, and a few rounds of position correction
+// remove their overlaps, split by mass. Bodies moved that way are pushed out of level geometry
+// once more, so that a crowd pressed against a wall stays out of it.
 class BodySolver {
   public:
     void Step(float dt, Vector3 gravity, std::vector<ColliderSlot>& slots,
               const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
               const LayerMatrix& layers);
+    // Runs after Step, once the broad phase holds the moved shapes. True when a body moved (its
+    // shapes in `slots` and its transform are updated).
+    bool SeparateBodies(std::vector<ColliderSlot>& slots, const std::vector<Rigidbody*>& bodies,
+                        const BroadPhase& broad, const LayerMatrix& layers);
 
   private:
     static constexpr int kMaxSubsteps = 8;
     static constexpr int kResolveIterations = 4;
+    // Rounds of correction over all body pairs in one step. One round separates a lone pair
+    // exactly; more let a push travel through a packed crowd.
+    static constexpr int kContactIterations = 8;
+
+    struct BodyContact {
+        int firstSlot, secondSlot;      // collider slots
+        int firstBody, secondBody;      // body slots
+        float firstShare, secondShare;  // part of the overlap each body moves by
+        float coincidentDepth;          // an overlap this deep means the cores meet
+    };
+
+    void CollectBodyContacts(const std::vector<ColliderSlot>& slots, const BroadPhase& broad,
+                             const LayerMatrix& layers);
+    // Moves the body's solids and remembers the offset for its transform.
+    void Shift(int bodySlot, Vector3 offset, std::vector<ColliderSlot>& slots);
+    void ApplyShifts(std::vector<ColliderSlot>& slots, const std::vector<Rigidbody*>& bodies,
+                     const BroadPhase& broad, const LayerMatrix& layers);
 
     void GroupCollidersByBody(const std::vector<ColliderSlot>& slots, size_t bodyCount);
     void MoveBody(Rigidbody& body, int bodySlot, float dt, Vector3 gravity,
@@ -36,6 +63,9 @@ class BodySolver {
 
     std::vector<int> grouped_;     // collider slots, grouped by body slot
     std::vector<int> groupStart_;  // body slot -> first index in grouped_ (size bodies + 1)
+    std::vector<BodyContact> contacts_;
+    std::vector<Vector3> shift_;  // body slot -> offset from contacts in this step
+    std::vector<uint8_t> shifted_;
 };
 
 }  // namespace orvo

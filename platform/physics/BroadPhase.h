@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/ColliderSlot.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpatialHash.h"
 
 namespace orvo {
@@ -28,6 +31,14 @@ class BroadPhase {
     // Every pair (a, b) of touching bounds with `a` not static, each pair exactly once.
     template <class Fn>
     void ForEachPair(const std::vector<ColliderSlot>& slots, Fn&& fn) const;
+    // Every pair of touching solids of two bodies that may push each other: layers that meet,
+    // not both kinematic.
+    template <class Fn>
+    void ForEachContactPair(const std::vector<ColliderSlot>& slots, const LayerMatrix& layers,
+                            Fn&& fn) const;
+    // Candidate pairs looked at by the last ForEachPair, before the bounds test: the work the
+    // pair search did, whatever it found.
+    uint64_t pairsTested() const { return pairsTested_; }
 
   private:
     // A pair of touching bounds is reported from the one cell that holds the lowest corner of
@@ -41,6 +52,7 @@ class BroadPhase {
     std::vector<int> movingSlots_;
     std::vector<int> movingLarge_;
     bool staticDirty_ = true;
+    mutable uint64_t pairsTested_ = 0;
 };
 
 template <class Fn>
@@ -64,6 +76,7 @@ void BroadPhase::ForEachStaticNear(const Bounds& b, Fn&& fn) const {
 
 template <class Fn>
 void BroadPhase::ForEachPair(const std::vector<ColliderSlot>& slots, Fn&& fn) const {
+    uint64_t tested = 0;
     for (int a : movingSlots_) {
         const Bounds& ba = slots[a].shape.bounds;
         auto touches = [&](int b) { return ba.Intersects(slots[b].shape.bounds); };
@@ -82,9 +95,11 @@ void BroadPhase::ForEachPair(const std::vector<ColliderSlot>& slots, Fn&& fn) co
                 for (int z = range.min.z; z <= range.max.z; ++z) {
                     SpatialHash::Cell cell{x, y, z};
                     movingIndex_.ForEachInCell(cell, [&](int b, const Bounds& bb) {
+                        tested += b != a;
                         if (b > a && ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
                     });
                     staticIndex_.ForEachInCell(cell, [&](int b, const Bounds& bb) {
+                        ++tested;
                         if (ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
                     });
                 }
@@ -97,6 +112,20 @@ void BroadPhase::ForEachPair(const std::vector<ColliderSlot>& slots, Fn&& fn) co
             if (touches(s)) fn(a, s);
         }
     }
+    pairsTested_ = tested;
+}
+
+template <class Fn>
+void BroadPhase::ForEachContactPair(const std::vector<ColliderSlot>& slots,
+                                    const LayerMatrix& layers, Fn&& fn) const {
+    ForEachPair(slots, [&](int a, int b) {
+        const ColliderSlot& sa = slots[a];
+        const ColliderSlot& sb = slots[b];
+        if (sa.isTrigger || sb.isTrigger || !sa.body || !sb.body) return;
+        if (sa.body->isKinematic && sb.body->isKinematic) return;
+        if (layers.Ignores(sa.layer, sb.layer)) return;
+        fn(a, b);
+    });
 }
 
 }  // namespace orvo
