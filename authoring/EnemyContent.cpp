@@ -42,6 +42,8 @@ struct BodySpec {
     float radius = 0.5f;
     float height = 2.0f;
     bool kinematic = false;
+    // Against the player's 1: light enemies barely push the player, the boss shoves it.
+    float mass = 0.25f;
 };
 
 struct AgentSpec {
@@ -146,7 +148,7 @@ const EntityAttack* ReadAttackName(const ContentNode& n, std::string_view key) {
 }
 
 BodySpec ReadBody(const ContentNode& n) {
-    n.ExpectOnly({"shape", "radius", "height", "kinematic"});
+    n.ExpectOnly({"shape", "radius", "height", "kinematic", "mass"});
     BodySpec b;
     b.capsule = n.Choice("shape", {"Sphere", "Capsule"}, 1) == 1;
     b.radius = n.Float("radius", {}, 0.05f, 20.0f);
@@ -155,6 +157,7 @@ BodySpec ReadBody(const ContentNode& n) {
         if (b.height < 2.0f * b.radius) n.Fail("height", "must be at least twice the radius");
     }
     b.kinematic = n.Bool("kinematic", false);
+    b.mass = n.Float("mass", b.mass, 0.001f, 1000.0f);
     return b;
 }
 
@@ -243,6 +246,7 @@ EnemySpec ReadEnemy(const ContentNode& n) {
 void AddBody(GameObject& o, const BodySpec& b) {
     Rigidbody& body = o.AddComponent<Rigidbody>();
     body.isKinematic = b.kinematic;
+    body.mass = b.mass;
     if (b.capsule) {
         CapsuleCollider& c = o.AddComponent<CapsuleCollider>();
         c.radius = b.radius;

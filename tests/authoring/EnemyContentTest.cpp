@@ -190,7 +190,7 @@ TEST_F(EnemyContentTest, BrokenEnemyContentNamesTheFileTheFieldAndTheFault) {
         const char* expected;
     };
     const Case cases[] = {
-        {"enemies.json", "\"Entity\": { \"MaxHP\": 10, \"BaseDamage\": 4 },", "",
+        {"enemies.json", "\"Entity\": { \"MaxHP\": 10, \"BaseDamage\": 2 },", "",
          "content/enemies.json: enemies[0].Entity: missing"},
         {"enemies.json", "\"EnemyObject\": \"Skitter\"", "\"EnemyObject\": \"Skiter\"",
          "content/enemies.json: spawner.EnemyTypes[0].EnemyObject: no enemy named 'Skiter' in "
