@@ -6,6 +6,7 @@
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "platform/core/Time.h"
+#include "platform/navigation/NavMesh.h"
 
 namespace orvo {
 
@@ -23,7 +24,9 @@ void NavMeshEnemy::onUpdate() {
     if (!a) return;
     // Activation switched the agent off; the first tick after placement puts it on the surface.
     if (!a->enabled()) a->SetEnabled(true);
-    if (!a->isOnNavMesh()) {
+    // Off the surface an enemy leaves without a kill. The boss is brought onto the surface
+    // instead when it can be: leaving would end the loop's only boss without its victory.
+    if (!a->isOnNavMesh() && !(isBoss && BringOntoSurface(*a))) {
         ReturnToPool();
         return;
     }
@@ -35,6 +38,16 @@ void NavMeshEnemy::onUpdate() {
     } else {
         UpdatePathTime += Time::deltaTime();
     }
+}
+
+bool NavMeshEnemy::BringOntoSurface(NavMeshAgent& a) {
+    NavMeshHit hit;
+    if (!NavMesh::SamplePosition(transform().position(), hit, kBossSurfaceReach,
+                                 NavMesh::AllAreas)) {
+        return false;
+    }
+    transform().SetPosition(hit.position);
+    return a.Warp(hit.position) && a.isOnNavMesh();
 }
 
 void NavMeshEnemy::UpdatePath() {

@@ -13,6 +13,9 @@ class NavMeshEnemy : public Enemy {
     static constexpr float kMinPathInterval = 0.25f;
     // The refresh interval grows by one second per this many units of distance.
     static constexpr float kPathIntervalDistance = 5.0f;
+    // How far a boss placed off the surface (the spawner does not consult it for the boss) may
+    // be from the nearest surface point to be brought onto it.
+    static constexpr float kBossSurfaceReach = 15.0f;
 
     float MoveSpeed = 1.0f;
     Ref<NavMeshAgent> agent;
@@ -26,6 +29,10 @@ class NavMeshEnemy : public Enemy {
   protected:
     void onStart() override;
     void onUpdate() override;
+
+  private:
+    // Moves the agent onto the nearest surface point within kBossSurfaceReach; false when none.
+    bool BringOntoSurface(NavMeshAgent& a);
 };
 
 }  // namespace orvo

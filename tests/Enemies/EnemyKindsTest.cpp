@@ -110,6 +110,26 @@ TEST_F(EnemyKindsTest, ANavigationEnemyOffTheSurfaceGoesBackWithoutAKill) {
     EXPECT_EQ(game().EnemiesOnScreen, 0);
 }
 
+TEST_F(EnemyKindsTest, ANavigationBossPlacedOffTheSurfaceIsBroughtOntoItInstead) {
+    struct Case {
+        Vector3 at;
+        bool stays;
+    };
+    // The floor ends at z 30: 5 units beyond it is within reach, 40 is not.
+    for (Case c : {Case{{0, 0, 35}, true}, Case{{0, 0, 70}, false}}) {
+        ReloadAtLoop(0);
+        GameObject& boss = Spawn("Chaser", c.at);
+        EnemyOf(boss).isBoss = true;
+        RunFrames(1);
+        EXPECT_EQ(boss.activeSelf(), c.stays) << c.at.z;
+        if (c.stays) {
+            EXPECT_TRUE(Get<NavMeshEnemy>(boss).agent->isOnNavMesh());
+            EXPECT_LE(boss.transform().position().z, 30.0f);
+        }
+        EXPECT_FALSE(game().BossKilled);
+    }
+}
+
 TEST_F(EnemyKindsTest, PathRefreshWaitsAFifthOfTheDistanceInSecondsAtLeastAQuarter) {
     struct Case {
         Vector3 at;
