@@ -5,6 +5,7 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderSlot.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace orvo {
 
@@ -38,17 +39,22 @@ class BodySolver {
     // exactly; more let a push travel through a packed crowd.
     static constexpr int kContactIterations = 8;
 
+    // One pair of solids of two bodies. Round shapes keep a copy of their cores so that the
+    // rounds run over this list alone.
     struct BodyContact {
-        int firstSlot, secondSlot;      // collider slots
-        int firstBody, secondBody;      // body slots
-        float firstShare, secondShare;  // part of the overlap each body moves by
-        float coincidentDepth;          // an overlap this deep means the cores meet
+        int firstSlot, secondSlot;                 // collider slots
+        int firstBody, secondBody;                 // body slots
+        float firstShare, secondShare;             // part of the overlap each body moves by
+        bool round;                                // both shapes are round
+        float reach;                               // the sum of the radii, when round
+        Vector3 firstA, firstB, secondA, secondB;  // the cores, when round
     };
+    bool PenetrationOf(const BodyContact& c, const std::vector<ColliderSlot>& slots,
+                       Contact& out) const;
 
-    void CollectBodyContacts(const std::vector<ColliderSlot>& slots, const BroadPhase& broad,
-                             const LayerMatrix& layers);
-    // Moves the body's solids and remembers the offset for its transform.
-    void Shift(int bodySlot, Vector3 offset, std::vector<ColliderSlot>& slots);
+    void CollectBodyContacts(const std::vector<ColliderSlot>& slots, const BroadPhase& broad);
+    // Adds to the offset the body's solids and transform move by at the end of the rounds.
+    void Shift(int bodySlot, Vector3 offset);
     void ApplyShifts(std::vector<ColliderSlot>& slots, const std::vector<Rigidbody*>& bodies,
                      const BroadPhase& broad, const LayerMatrix& layers);
 
@@ -64,7 +70,8 @@ class BodySolver {
     std::vector<int> grouped_;     // collider slots, grouped by body slot
     std::vector<int> groupStart_;  // body slot -> first index in grouped_ (size bodies + 1)
     std::vector<BodyContact> contacts_;
-    std::vector<Vector3> shift_;  // body slot -> offset from contacts in this step
+    std::vector<Vector3> shift_;     // body slot -> offset from contacts in this step
+    std::vector<Vector3> velocity_;  // body slot -> velocity during the rounds
     std::vector<uint8_t> shifted_;
 };
 
