@@ -16,6 +16,9 @@ void EnemyLayers::Configure() {
     Physics::IgnoreLayerCollision(kEnemyHitbox, kEnemyHitbox);
     Physics::IgnoreLayerCollision(kEnemyHitbox, kPickup);
     Physics::IgnoreLayerCollision(kPickup, kPickup);
+    // Floors lie on the mouse-ray layer; only bodies need to stand on them.
+    Physics::IgnoreLayerCollision(kEnemyHitbox, Layers::kMouseRaycast);
+    Physics::IgnoreLayerCollision(kPickup, Layers::kMouseRaycast);
 }
 
 }  // namespace orvo

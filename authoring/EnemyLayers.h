@@ -4,8 +4,9 @@ namespace orvo {
 
 // The physics layers of enemies and what they drop, and which of them never meet: enemy bodies
 // meet each other (they push apart), the level, the player and the player's hitboxes; enemy
-// hitboxes meet only the player's side and the level; pickups and vases meet only the player's
-// side. Pairs that no rule reads are never formed, which keeps a full crowd cheap.
+// hitboxes and pickups (and vases) meet neither enemies nor each other nor the floors (which lie
+// on the mouse-ray layer). Pairs that no rule reads are never formed, which keeps a full crowd
+// cheap.
 class EnemyLayers {
   public:
     static constexpr int kEnemy = 20;

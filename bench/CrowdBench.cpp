@@ -30,6 +30,7 @@
 #include "bench/AllocationCounter.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Layers.h"
 #include "platform/core/SceneManager.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshWalkable.h"
@@ -106,6 +107,7 @@ class KeepDrifting : public Component {
 
 void BuildArena() {
     GameObject& floor = CreateGameObject("Floor");
+    floor.layer = Layers::kMouseRaycast;  // as the player's aim needs it
     floor.transform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<BoxCollider>().size = {120, 1, 120};
     floor.AddComponent<NavMeshWalkable>();
