@@ -37,7 +37,7 @@ constexpr int kMaxPoolCount = 10000;
 
 enum class Kind { Roaming, NavMesh, Stationary, Turret };
 
-struct BodySpec {
+struct BodyData {
     bool capsule = true;
     float radius = 0.5f;
     float height = 2.0f;
@@ -46,26 +46,26 @@ struct BodySpec {
     float mass = 0.25f;
 };
 
-struct AgentSpec {
+struct AgentData {
     float radius = 0.5f;
     float height = 2.0f;
     float acceleration = 12.0f;
     float angularSpeed = 360.0f;
 };
 
-struct TurretSpec {
+struct TurretData {
     const EntityAttack* attack = nullptr;
     float Range = 20.0f;
     Vector3 attackOffset{0.0f, 1.0f, 0.8f};
 };
 
-struct StrikeSpec {
+struct StrikeData {
     const EntityAttack* attack = nullptr;
     float Interval = 5.0f;
     float Range = 14.0f;
 };
 
-struct EnemySpec {
+struct EnemyData {
     std::string name;
     Kind kind = Kind::Roaming;
     int poolCount = 0;
@@ -75,25 +75,25 @@ struct EnemySpec {
     float CullRange = 20.0f;
     const Template* EXPDrop = nullptr;
     float MoveSpeed = 1.0f;
-    BodySpec body;
+    BodyData body;
     HitboxSpec contact;
     std::vector<PrimitivePart> model;
     size_t flashPart = 0;
-    AgentSpec agent;
-    TurretSpec turret;
-    std::optional<StrikeSpec> strike;
+    AgentData agent;
+    TurretData turret;
+    std::optional<StrikeData> strike;
 };
 
 // ---- attacks -------------------------------------------------------------------------------
 
-struct TelegraphSpec {
+struct TelegraphData {
     float Delay = 1.0f;
     std::vector<PrimitivePart> warning;
     std::vector<PrimitivePart> blast;
 };
 
 // Adds the warning and blast children and the strike component to an attack object.
-void AddTelegraph(GameObject& o, const TelegraphSpec& t) {
+void AddTelegraph(GameObject& o, const TelegraphData& t) {
     GameObject& warning = CreateGameObject("Warning", &o.transform());
     PrimitiveModel::Build(warning, t.warning);
     GameObject& blast = CreateGameObject("Blast", &o.transform());
@@ -113,19 +113,19 @@ void LoadAttack(const ContentNode& a) {
         a.Fail("name", "another attack already has the name '" + name + "'");
     PooledObjectSpec pooled = PooledObjectContent::Read(a.Object("object"));
     if (!pooled.hitbox) a.Fail("object", "an attack object needs a hitbox to deal damage");
-    std::optional<TelegraphSpec> telegraph;
+    std::optional<TelegraphData> telegraph;
     if (a.Has("telegraph")) {
         ContentNode t = a.Object("telegraph");
         t.ExpectOnly({"Delay", "warning", "blast"});
-        TelegraphSpec spec;
-        spec.Delay = t.Float("Delay", {}, 0.0f, 30.0f);
-        spec.warning = PrimitiveModel::Read(t, "warning");
-        spec.blast = PrimitiveModel::Read(t, "blast");
-        if (spec.warning.empty()) t.Fail("warning", "a telegraph needs a visible warning");
-        if (pooled.lifetime <= spec.Delay)
+        TelegraphData authored;
+        authored.Delay = t.Float("Delay", {}, 0.0f, 30.0f);
+        authored.warning = PrimitiveModel::Read(t, "warning");
+        authored.blast = PrimitiveModel::Read(t, "blast");
+        if (authored.warning.empty()) t.Fail("warning", "a telegraph needs a visible warning");
+        if (pooled.lifetime <= authored.Delay)
             t.Fail("Delay",
                    "must be shorter than the object's lifetime, or the strike never lands");
-        telegraph = std::move(spec);
+        telegraph = std::move(authored);
     }
     pooled.extra = [telegraph](GameObject& o) {
         EnemyLayers::Configure();
@@ -147,9 +147,9 @@ const EntityAttack* ReadAttackName(const ContentNode& n, std::string_view key) {
     return attack;
 }
 
-BodySpec ReadBody(const ContentNode& n) {
+BodyData ReadBody(const ContentNode& n) {
     n.ExpectOnly({"shape", "radius", "height", "kinematic", "mass"});
-    BodySpec b;
+    BodyData b;
     b.capsule = n.Choice("shape", {"Sphere", "Capsule"}, 1) == 1;
     b.radius = n.Float("radius", {}, 0.05f, 20.0f);
     if (b.capsule) {
@@ -161,9 +161,9 @@ BodySpec ReadBody(const ContentNode& n) {
     return b;
 }
 
-AgentSpec ReadAgent(const ContentNode& n, const BodySpec& body) {
+AgentData ReadAgent(const ContentNode& n, const BodyData& body) {
     n.ExpectOnly({"radius", "height", "acceleration", "angularSpeed"});
-    AgentSpec a;
+    AgentData a;
     a.radius = n.Float("radius", body.radius, 0.05f, 20.0f);
     a.height = n.Float("height", body.capsule ? body.height : 2.0f * body.radius, 0.1f, 40.0f);
     a.acceleration = n.Float("acceleration", a.acceleration, 0.1f, 1000.0f);
@@ -171,11 +171,11 @@ AgentSpec ReadAgent(const ContentNode& n, const BodySpec& body) {
     return a;
 }
 
-EnemySpec ReadEnemy(const ContentNode& n) {
+EnemyData ReadEnemy(const ContentNode& n) {
     n.ExpectOnly({"name", "kind", "poolCount", "isBoss", "Entity", "HPOverTime", "CullRange",
                   "EXPDrop", "MoveSpeed", "body", "contact", "model", "flash", "agent", "turret",
                   "strike"});
-    EnemySpec e;
+    EnemyData e;
     e.name = n.String("name");
     e.kind = static_cast<Kind>(n.Choice("kind", {"Roaming", "NavMesh", "Stationary", "Turret"}));
     e.poolCount = n.Int("poolCount", {}, 0, kMaxPoolCount);
@@ -234,7 +234,7 @@ EnemySpec ReadEnemy(const ContentNode& n) {
     if (n.Has("strike")) {
         ContentNode s = n.Object("strike");
         s.ExpectOnly({"attack", "Interval", "Range"});
-        StrikeSpec strike;
+        StrikeData strike;
         strike.attack = ReadAttackName(s, "attack");
         strike.Interval = s.Float("Interval", {}, 0.1f);
         strike.Range = s.Float("Range", strike.Range, 0.1f);
@@ -243,7 +243,7 @@ EnemySpec ReadEnemy(const ContentNode& n) {
     return e;
 }
 
-void AddBody(GameObject& o, const BodySpec& b) {
+void AddBody(GameObject& o, const BodyData& b) {
     Rigidbody& body = o.AddComponent<Rigidbody>();
     body.isKinematic = b.kinematic;
     body.mass = b.mass;
@@ -262,22 +262,22 @@ void AddBody(GameObject& o, const BodySpec& b) {
 
 // The contact-damage child. Its own kinematic body keeps its trigger contacts from also
 // reaching the enemy's object, where a player hitbox would otherwise count as two hits.
-GameObject& AddContact(GameObject& o, const HitboxSpec& spec, Entity& owner) {
+GameObject& AddContact(GameObject& o, const HitboxSpec& authored, Entity& owner) {
     GameObject& contact = CreateGameObject("Contact", &o.transform());
     contact.layer = EnemyLayers::kEnemyHitbox;
     contact.tag = std::string(CombatTags::HitboxEnemy);
     contact.AddComponent<Rigidbody>().isKinematic = true;
-    Collider& trigger = PooledObjectContent::AddTrigger(contact, spec);
+    Collider& trigger = PooledObjectContent::AddTrigger(contact, authored);
     EntityHitbox& hitbox = contact.AddComponent<EntityHitbox>(&trigger);
     hitbox.entity = Ref<Entity>(owner);
-    hitbox.DamageModifier = spec.DamageModifier;
-    hitbox.flickerrate = spec.flickerrate;
+    hitbox.DamageModifier = authored.DamageModifier;
+    hitbox.flickerrate = authored.flickerrate;
     // Off until the warm-up is over; the enemy's first tick decides.
     contact.SetActive(false);
     return contact;
 }
 
-Enemy& AddKind(GameObject& o, const EnemySpec& s, GameObject& model) {
+Enemy& AddKind(GameObject& o, const EnemyData& s, GameObject& model) {
     switch (s.kind) {
         case Kind::Roaming: {
             RoamingEnemy& r = o.AddComponent<RoamingEnemy>();
@@ -307,7 +307,7 @@ Enemy& AddKind(GameObject& o, const EnemySpec& s, GameObject& model) {
     return o.AddComponent<StationaryEnemy>();
 }
 
-void BuildEnemy(GameObject& o, const EnemySpec& s) {
+void BuildEnemy(GameObject& o, const EnemyData& s) {
     EnemyLayers::Configure();
     o.layer = EnemyLayers::kEnemy;
     Entity& entity = o.AddComponent<Entity>();
@@ -417,17 +417,17 @@ void EnemyContent::Load(const ContentNode& root) {
     if (enemies.empty()) root.Fail("enemies", "the roster needs at least one enemy");
     ContentLibrary& library = ContentLibrary::Get();
     for (const ContentNode& n : enemies) {
-        auto spec = std::make_shared<const EnemySpec>(ReadEnemy(n));
-        if (roster.IndexOf(spec->name) >= 0 || library.FindPooled(spec->name))
-            n.Fail("name", "another pooled template already has the name '" + spec->name + "'");
+        auto authored = std::make_shared<const EnemyData>(ReadEnemy(n));
+        if (roster.IndexOf(authored->name) >= 0 || library.FindPooled(authored->name))
+            n.Fail("name", "another pooled template already has the name '" + authored->name + "'");
         Template t;
-        t.name = spec->name;
-        t.build = [spec](GameObject& o) { BuildEnemy(o, *spec); };
-        const Template& stored = library.AddPooledTemplate(std::move(t), spec->poolCount);
-        roster.names.push_back(spec->name);
+        t.name = authored->name;
+        t.build = [authored](GameObject& o) { BuildEnemy(o, *authored); };
+        const Template& stored = library.AddPooledTemplate(std::move(t), authored->poolCount);
+        roster.names.push_back(authored->name);
         roster.templates.push_back(&stored);
-        roster.bosses.push_back(spec->isBoss);
-        roster.counts.push_back(spec->poolCount);
+        roster.bosses.push_back(authored->isBoss);
+        roster.counts.push_back(authored->poolCount);
     }
     LoadSpawnTable(root.Object("spawner"), roster);
 }
