@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Scripts/FadeProps.h"
 #include "Scripts/Map/DungeonManager.h"
 #include "Scripts/Player/PlayerBars.h"
 #include "Scripts/SaveFile.h"
@@ -103,6 +104,16 @@ TEST_F(GameplayScenarioTest, RunStartsInADungeonAndLoopsIntoAnotherKeepingTheLev
     RunFrames(30, kFrame);
     EXPECT_GT(GameManager::instance()->currentTime, 0.0f) << "the run clock runs";
     ExpectEveryRoomOnTheSurfaceAndReachable(first);
+    // Props cut the surface: the start room's braziers stand in holes of it.
+    int braziers = 0;
+    for (Transform* prop : first.PlacedRooms.front()->transform().children()) {
+        if (prop->gameObject().name != "Brazier") continue;
+        ++braziers;
+        NavMeshHit hit;
+        EXPECT_FALSE(NavMesh::SamplePosition(prop->position(), hit, 0.3f, NavMesh::AllAreas));
+    }
+    EXPECT_EQ(braziers, 4);
+    EXPECT_NE(FindObjectOfType<FadeProps>(), nullptr) << "the end room's statues fade";
 
     std::vector<Vector2> firstCells = first.Cells;
     data.PlayerEntity->stats.Level = 4;
