@@ -30,6 +30,8 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             out.headless = true;
         } else if (a == "--sandbox") {
             out.sandbox = true;
+        } else if (a == "--play") {
+            out.play = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--version") {
@@ -55,6 +57,7 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
         }
         if (!error.empty()) return error;
     }
+    if (out.play && out.sandbox) return "--play and --sandbox cannot be used together";
     return {};
 }
 
@@ -64,7 +67,8 @@ const char* LaunchHelpText() {
            "  --frames N        stop after N frames (headless runs use 1/60 s per frame)\n"
            "  --seed S          fix the random generator\n"
            "  --sandbox         open the sandbox screen for trying the player by hand\n"
-           "  --character N     character index for the sandbox\n"
+           "  --play            start a run in a generated dungeon at once\n"
+           "  --character N     character index for --sandbox and --play\n"
            "  --screenshot F    with --frames: write the last frame to the PNG file F\n"
            "  --version         print the version\n"
            "  --help            print this text\n";

@@ -11,6 +11,8 @@ namespace orvo {
 struct LaunchOptions {
     bool headless = false;
     bool sandbox = false;
+    // Start a run at once, as character selection would.
+    bool play = false;
     bool showHelp = false;
     bool showVersion = false;
     int64_t frames = 0;  // 0: run until quit

@@ -35,7 +35,11 @@ int main(int argc, char** argv) {
     if (!options.headless) return RunDesktop(options);
 
     try {
-        GameSetup::Prepare(options.sandbox, options.character);
+        if (options.play) {
+            GameSetup::PrepareRun(options.character);
+        } else {
+            GameSetup::Prepare(options.sandbox, options.character);
+        }
     } catch (const ContentError& e) {
         std::fprintf(stderr, "orvo: cannot start:\n%s\n", e.what());
         return 1;

@@ -24,6 +24,9 @@ void GameContent::Load(const std::string& folder) {
     ContentNode hud = file("hud.json");
     ContentNode sandbox = file("sandbox.json");
     ContentNode upgrades = file("upgrades.json");
+    ContentNode dungeon = file("dungeon.json");
+    ContentNode rooms = file("rooms.json");
+    ContentNode walls = file("walls.json");
     // A file that does not parse is reported once; reading its fields would only repeat it.
     if (!errors.empty()) errors.ThrowIfAny();
 
@@ -35,6 +38,7 @@ void GameContent::Load(const std::string& folder) {
     hud.ExpectOnly({"runPanels", "hud"});
     sandbox_ = SandboxScreen::Read(sandbox, hud.Object("hud"));
     runPanels_ = ServiceBuilder::Read(hud.Object("runPanels"));
+    gameplay_ = GameplayScreen::Read(dungeon, rooms, walls, sandbox_.hud);
     errors.ThrowIfAny();
     loaded_ = true;
 }
@@ -44,6 +48,7 @@ void GameContent::Unload() {
     TemplateLibrary::Clear();
     sandbox_ = {};
     runPanels_ = {};
+    gameplay_ = {};
     loaded_ = false;
 }
 

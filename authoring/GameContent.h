@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "authoring/GameplayScreen.h"
 #include "authoring/SandboxScreen.h"
 #include "authoring/ServiceBuilder.h"
 
@@ -17,6 +18,7 @@ class GameContent {
     static bool loaded() { return loaded_; }
     static const SandboxLayout& sandbox() { return sandbox_; }
     static const RunPanelStyle& runPanels() { return runPanels_; }
+    static const GameplayLayout& gameplay() { return gameplay_; }
     // Forgets everything loaded (tests).
     static void Unload();
 
@@ -24,6 +26,7 @@ class GameContent {
     static inline bool loaded_ = false;
     static inline SandboxLayout sandbox_{};
     static inline RunPanelStyle runPanels_{};
+    static inline GameplayLayout gameplay_{};
 };
 
 }  // namespace orvo

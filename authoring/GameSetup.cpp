@@ -1,9 +1,11 @@
 #include "authoring/GameSetup.h"
 
+#include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "authoring/ContentErrors.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
+#include "authoring/GameplayScreen.h"
 #include "authoring/SandboxScreen.h"
 #include "authoring/ServiceBuilder.h"
 #include "authoring/WidgetFactory.h"
@@ -31,6 +33,20 @@ void GameSetup::Prepare(bool sandbox, int character) {
 }
 
 void GameSetup::Prepare(bool sandbox, int character, const std::string& contentFolder) {
+    PrepareServicesAndScreens(character, contentFolder);
+    SceneManager::LoadScene(sandbox ? SandboxScreen::kName : "TitleScreen");
+}
+
+void GameSetup::PrepareRun(int character) {
+    PrepareRun(character, GameContent::DefaultFolder());
+}
+
+void GameSetup::PrepareRun(int character, const std::string& contentFolder) {
+    PrepareServicesAndScreens(character, contentFolder);
+    GameManager::instance()->Invoke("StartGame", 0.0f);
+}
+
+void GameSetup::PrepareServicesAndScreens(int character, const std::string& contentFolder) {
     GameContent::Load(contentFolder);
     int count = static_cast<int>(ContentLibrary::Get().characters().size());
     if (character < 0 || character >= count) {
@@ -44,7 +60,8 @@ void GameSetup::Prepare(bool sandbox, int character, const std::string& contentF
     SceneManager::Register("TitleScreen", &BuildTitlePlaceholder);
     SceneManager::Register(SandboxScreen::kName,
                            [] { SandboxScreen::Build(GameContent::sandbox()); });
-    SceneManager::LoadScene(sandbox ? SandboxScreen::kName : "TitleScreen");
+    SceneManager::Register(GameplayScreen::kName,
+                           [] { GameplayScreen::Build(GameContent::gameplay()); });
 }
 
 }  // namespace orvo
