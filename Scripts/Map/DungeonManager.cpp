@@ -205,12 +205,13 @@ void DungeonManager::BakeNavmesh() {
         Debug::LogError("DungeonManager: no navigation surface is set; the dungeon has none");
         return;
     }
-    // Without a surface, enemies and vases find no place to stand and none are placed.
+    // Without a surface, enemies and vases find no place to stand and none are placed. The
+    // failure gets its own error line; the bake step still ends with its usual line, which marks
+    // the end of generation for anyone reading the log.
     if (!surface->BuildNavMesh()) {
         Debug::LogError(
             "DungeonManager: the navigation surface came out empty (no walkable floor under the "
             "placed rooms); enemies and vases will find no place to stand");
-        return;
     }
     Debug::Log("NavMesh Built");
 }

@@ -305,15 +305,15 @@ TEST_F(DungeonTest, MissingTemplatesAndAFailedSurfaceBuildAreLogged) {
     }
 }
 
-TEST_F(DungeonTest, SurfaceThatComesOutEmptyIsReportedInsteadOfBuilt) {
+TEST_F(DungeonTest, SurfaceThatComesOutEmptyIsReportedAsAnError) {
     Template bare;
     bare.name = "Bare";
     const Template* nothing = &TemplateLibrary::Register(bare);
     dm_->StartRoom = dm_->EndRoom = nothing;
     dm_->PossibleRegularRooms = {nothing};
     dm_->GenerateDungeon();
-    EXPECT_EQ(Debug::Count("NavMesh Built"), 0u);
     EXPECT_TRUE(Debug::Contains("DungeonManager: the navigation surface came out empty"));
+    EXPECT_EQ(Debug::Count("NavMesh Built"), 1u);
     EXPECT_FALSE(NavMesh::isBuilt());
 }
 
