@@ -47,6 +47,12 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             } else {
                 out.screenshot = args[++i];
             }
+        } else if (a == "--render-audio") {
+            if (i + 1 >= args.size()) {
+                error = "--render-audio needs a folder";
+            } else {
+                out.renderAudio = args[++i];
+            }
         } else if (a == "--character") {
             error = value("--character", out.character);
             if (error.empty() && out.character < 0) error = "--character must not be negative";
@@ -66,6 +72,7 @@ const char* LaunchHelpText() {
            "  --sandbox         open the sandbox screen for trying the player by hand\n"
            "  --character N     character index for the sandbox\n"
            "  --screenshot F    with --frames: write the last frame to the PNG file F\n"
+           "  --render-audio D  write every sound effect and music track to folder D as WAV\n"
            "  --version         print the version\n"
            "  --help            print this text\n";
 }
