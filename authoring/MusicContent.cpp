@@ -258,24 +258,25 @@ class Expander {
         }
         const ChordSymbol& chord = chords_[step];
         if (p.kind == PartKind::Bass) {
+            // Chord tones climb from the note the bass rests on.
+            const int bottom = ChordSymbol::Place(chord.bass, p.low);
             int pitch = 0;
             switch (ch) {
                 case '1':
-                    pitch = ChordSymbol::Place(chord.bass, p.low);
+                    pitch = bottom;
                     break;
                 case '8':
-                    pitch = ChordSymbol::Place(chord.bass, p.low) + 12;
+                    pitch = bottom + 12;
                     break;
                 case '3':
                 case '5':
                 case '7': {
                     size_t index = ch == '3' ? 1 : ch == '5' ? 2 : 3;
-                    if (index >= chord.intervals.size()) {
-                        pitch = ChordSymbol::Place(chord.root, p.low) + 12;
-                    } else {
-                        pitch =
-                            ChordSymbol::Place((chord.root + chord.intervals[index]) % 12, p.low);
-                    }
+                    int pitchClass = index < chord.intervals.size()
+                                         ? (chord.root + chord.intervals[index]) % 12
+                                         : chord.root;
+                    pitch = ChordSymbol::Place(pitchClass, bottom);
+                    if (pitch == bottom && index >= chord.intervals.size()) pitch += 12;
                     break;
                 }
                 default:
