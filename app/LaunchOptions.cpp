@@ -49,6 +49,12 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             } else {
                 out.screenshot = args[++i];
             }
+        } else if (a == "--render-audio") {
+            if (i + 1 >= args.size()) {
+                error = "--render-audio needs a folder";
+            } else {
+                out.renderAudio = args[++i];
+            }
         } else if (a == "--character") {
             error = value("--character", out.character);
             if (error.empty() && out.character < 0) error = "--character must not be negative";
@@ -70,6 +76,7 @@ const char* LaunchHelpText() {
            "  --play            start a run in a generated dungeon at once\n"
            "  --character N     character index for --sandbox and --play\n"
            "  --screenshot F    with --frames: write the last frame to the PNG file F\n"
+           "  --render-audio D  write every sound effect and music track to folder D as WAV\n"
            "  --version         print the version\n"
            "  --help            print this text\n";
 }

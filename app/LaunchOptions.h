@@ -20,6 +20,8 @@ struct LaunchOptions {
     int character = 0;
     // Desktop: a PNG of the last frame (with --frames) is written here.
     std::string screenshot;
+    // Every effect and music track is written here as WAV files; the game does not start.
+    std::string renderAudio;
 };
 
 // Parses the arguments after the program name. Returns an error text for a malformed or unknown

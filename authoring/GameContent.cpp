@@ -6,12 +6,21 @@
 #include "authoring/EffectContent.h"
 #include "authoring/SoundContent.h"
 #include "authoring/UpgradeContent.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/TemplateLibrary.h"
 
 namespace orvo {
 
+std::string GameContent::DefaultFolder() {
+    return DataFolder::Find("content");
+}
+
 void GameContent::Load(const std::string& folder) {
     if (loaded_) return;
+    if (folder.empty()) {
+        throw ContentError("no content folder found (looked in " +
+                           DataFolder::Candidates("content") + ")");
+    }
     ContentErrors errors;
     auto file = [&](const char* name) {
         return ContentNode::LoadFile(folder + "/" + name, std::string("content/") + name, errors);
@@ -30,10 +39,11 @@ void GameContent::Load(const std::string& folder) {
     // A file that does not parse is reported once; reading its fields would only repeat it.
     if (!errors.empty()) errors.ThrowIfAny();
 
+    // Sounds come first: the objects built after them may name sound ids.
+    SoundContent::Load(sounds, folder);
     EffectContent::Load(effects);
     AttackContent::Load(attacks);
     CharacterContent::Load(player, characters);
-    SoundContent::Load(sounds);
     UpgradeContent::Load(upgrades);
     hud.ExpectOnly({"runPanels", "hud"});
     sandbox_ = SandboxScreen::Read(sandbox, hud.Object("hud"));

@@ -12,7 +12,9 @@ namespace orvo {
 // layouts. Throws ContentError listing every problem found (file, field, fault).
 class GameContent {
   public:
-    static std::string DefaultFolder() { return ORVO_CONTENT_DIR; }
+    // The content folder beside the executable or in the installed data folder; empty when
+    // neither exists.
+    static std::string DefaultFolder();
     // Loads once per process; a second call with the same folder does nothing.
     static void Load(const std::string& folder);
     static bool loaded() { return loaded_; }
