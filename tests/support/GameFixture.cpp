@@ -1,11 +1,24 @@
 #include "support/GameFixture.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TemplateLibrary.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace orvo::test {
 
 namespace {
+
+std::filesystem::path TestFolder() {
+    static int counter = 0;
+    return std::filesystem::temp_directory_path() /
+           ("orvo-game-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+}
 
 GameObject& Panel(const char* name, GameObject& parent) {
     GameObject& p = CreateGameObject(name, &parent.transform());
@@ -17,6 +30,14 @@ GameObject& Panel(const char* name, GameObject& parent) {
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
+    std::filesystem::path folder = TestFolder();
+    std::filesystem::remove_all(folder);
+    dataFolder_ = (folder / "data").string();
+    configFolder_ = (folder / "config").string();
+    Application::SetPersistentDataPath(dataFolder_);
+    Application::SetConfigPath(configFolder_);
+    PlayerPrefs::Reload();
+    AudioMixer::Reset();
     clip_ = std::make_unique<AudioClip>();
     clip_->name = "OneSecond";
     clip_->samples.assign(44100, 0.0f);
@@ -82,6 +103,12 @@ void GameTest::SetUp() {
         if (gameplayBuilder_) gameplayBuilder_();
     });
     RunFrames(1);  // first frames of the services
+}
+
+void GameTest::TearDown() {
+    EngineTest::TearDown();
+    PlayerPrefs::Reload();
+    std::filesystem::remove_all(std::filesystem::path(dataFolder_).parent_path());
 }
 
 const Template& GameTest::AddPooled(Template t, int count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Scripts/Singletons/AudioManager.h"
@@ -22,6 +23,7 @@ namespace orvo::test {
 class GameTest : public EngineTest {
   protected:
     void SetUp() override;
+    void TearDown() override;
 
     GameManager& game() { return *GameManager::instance(); }
     UIManager& ui() { return *UIManager::instance(); }
@@ -38,6 +40,11 @@ class GameTest : public EngineTest {
     void LoadGameplay();
     // Sound played by effect id `id` so far.
     int PlaysOf(int id) { return audio().HardcodedSFX[id]->playCount(); }
+
+    // This test's own persistent data and config folders (removed afterwards), so that the
+    // save file and the preferences of the machine are never read or written.
+    std::string dataFolder_;
+    std::string configFolder_;
 
     std::unique_ptr<AudioClip> clip_;
     std::function<void()> gameplayBuilder_;
