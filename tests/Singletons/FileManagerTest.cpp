@@ -138,9 +138,9 @@ TEST_F(FileManagerTest, PlayTimeGrowsInGameplayAndUpgradeSelectionOnly) {
     struct Case {
         MenuState state;
         bool counts;
-    } cases[] = {{MenuState::IDLE, false},    {MenuState::GAMEPLAY, true},
+    } cases[] = {{MenuState::IDLE, false},         {MenuState::GAMEPLAY, true},
                  {MenuState::UPGRADESELECT, true}, {MenuState::DEAD, false},
-                 {MenuState::PAUSE, false},   {MenuState::OPTIONS, false},
+                 {MenuState::PAUSE, false},        {MenuState::OPTIONS, false},
                  {MenuState::VICTORY, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
@@ -279,8 +279,7 @@ TEST_F(FileManagerTest, AFailedWriteIntoAReadOnlyFolderKeepsThePreviousFile) {
 // The save service's first frame has not run: nothing was read, so nothing may be written
 // over the stored progress.
 TEST(FileManagerBeforeItsFirstFrameTest, WritesNothing) {
-    fs::path folder =
-        fs::temp_directory_path() / ("orvo-file-early-" + std::to_string(::getpid()));
+    fs::path folder = fs::temp_directory_path() / ("orvo-file-early-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     Engine::Get().Reset();
     Application::SetPersistentDataPath(folder.string());

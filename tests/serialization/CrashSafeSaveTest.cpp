@@ -58,7 +58,8 @@ TEST_F(GameTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
         std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
         SaveFile read;
         std::string error;
-        ASSERT_TRUE(SaveFile::FromStream(bytes, read, error)) << "after kill " << kill << ": " << error;
+        ASSERT_TRUE(SaveFile::FromStream(bytes, read, error))
+            << "after kill " << kill << ": " << error;
         ASSERT_TRUE(read == records[0] || read == records[1]) << "after kill " << kill;
     }
     // How often the kill fell inside a write (the temporary file was left behind).

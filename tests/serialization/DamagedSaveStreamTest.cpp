@@ -237,7 +237,8 @@ TEST(DamagedSaveStreamTest, HugeLengthClaimsAreRefusedWithoutAllocating) {
          stream({0x04, 3, 0, 0, 0, 1, 'L', 0xFF, 0xFF, 0xFF, 0x7F, 1, 'a'})},
         {"a header of another version",
          {0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 2, 0, 0, 0, 0, 0, 0, 0, 0x0B}},
-        {"a header naming no root", {0x00, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 0x0B}},
+        {"a header naming no root",
+         {0x00, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 0x0B}},
         {"nothing at all", {}},
     };
     for (const Case& c : cases) {

@@ -47,7 +47,8 @@ TEST(SaveFileReaderTest, ConformingVariationsReadAsTheSameRecord) {
              p.after = [](W& w, const P& q) {
                  P::List(w, 3, 5, static_cast<int32_t>(q.record.SkillUpgradeIDs.size()));
                  P::List(w, 4, 6, static_cast<int32_t>(q.record.UnlockIDs.size()), 3);
-                 std::vector<int32_t> skills = q.record.SkillUpgradeIDs, unlocks = q.record.UnlockIDs;
+                 std::vector<int32_t> skills = q.record.SkillUpgradeIDs,
+                                      unlocks = q.record.UnlockIDs;
                  skills.resize(16, 999);
                  unlocks.resize(4, -5);
                  w.ArraySinglePrimitive(5, skills);

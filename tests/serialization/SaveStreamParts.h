@@ -36,7 +36,7 @@ struct SaveStreamParts {
         w.BinaryLibrary(libraryId, library);
         if (before) before(w, *this);
         w.ClassWithMembersAndTypes(rootId, rootClass, members,
-                                    classLibraryId ? classLibraryId : libraryId);
+                                   classLibraryId ? classLibraryId : libraryId);
         values(w, *this);
         if (after) after(w, *this);
         if (messageEnd) w.MessageEnd();
