@@ -30,6 +30,11 @@ void LoadFailed(const std::string& detail) {
 
 }  // namespace
 
+FileManager::FileManager() {
+    Expose("LoadFile", &FileManager::LoadFile);
+    Expose("SaveFile", &FileManager::SaveFile);
+}
+
 void FileManager::Start() {
     CurrentFile = std::make_unique<Record>();
     datapath = Application::persistentDataPath() + "/Orvo" + version + ".save";

@@ -179,6 +179,8 @@ bool NrbfReader::ClassRecord(NrbfRecordType type, NrbfObject*& object) {
         }
         if (!NewObject(id, object)) return false;
         object->layout = found->second;
+        // A later record may name this object for the same description.
+        layoutOfObject_[id] = found->second;
         return true;
     }
     NrbfClassLayout layout;
