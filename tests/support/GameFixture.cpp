@@ -1,7 +1,5 @@
 #include "support/GameFixture.h"
 
-
-
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TemplateLibrary.h"
