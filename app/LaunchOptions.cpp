@@ -30,6 +30,8 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             out.headless = true;
         } else if (a == "--sandbox") {
             out.sandbox = true;
+        } else if (a == "--sample") {
+            out.sample = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--version") {
@@ -65,6 +67,7 @@ const char* LaunchHelpText() {
            "  --seed S          fix the random generator\n"
            "  --sandbox         open the sandbox screen for trying the player by hand\n"
            "  --character N     character index for the sandbox\n"
+           "  --sample          show the renderer's sample scene (window only)\n"
            "  --screenshot F    with --frames: write the last frame to the PNG file F\n"
            "  --version         print the version\n"
            "  --help            print this text\n";

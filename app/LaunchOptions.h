@@ -11,6 +11,8 @@ namespace orvo {
 struct LaunchOptions {
     bool headless = false;
     bool sandbox = false;
+    // Developer view: the renderer's sample scene instead of the game.
+    bool sample = false;
     bool showHelp = false;
     bool showVersion = false;
     int64_t frames = 0;  // 0: run until quit

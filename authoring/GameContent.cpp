@@ -24,6 +24,8 @@ void GameContent::Load(const std::string& folder) {
     ContentNode hud = file("hud.json");
     ContentNode sandbox = file("sandbox.json");
     ContentNode upgrades = file("upgrades.json");
+    ContentNode shop = file("shop.json");
+    ContentNode screens = file("screens.json");
     // A file that does not parse is reported once; reading its fields would only repeat it.
     if (!errors.empty()) errors.ThrowIfAny();
 
@@ -32,6 +34,8 @@ void GameContent::Load(const std::string& folder) {
     CharacterContent::Load(player, characters);
     SoundContent::Load(sounds);
     UpgradeContent::Load(upgrades);
+    shop_ = ShopContent::Read(shop);
+    screens_ = ScreenContent::Read(screens, characters);
     hud.ExpectOnly({"runPanels", "hud"});
     sandbox_ = SandboxScreen::Read(sandbox, hud.Object("hud"));
     runPanels_ = ServiceBuilder::Read(hud.Object("runPanels"));
@@ -44,6 +48,8 @@ void GameContent::Unload() {
     TemplateLibrary::Clear();
     sandbox_ = {};
     runPanels_ = {};
+    screens_ = {};
+    shop_ = {};
     loaded_ = false;
 }
 

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "authoring/SandboxScreen.h"
+#include "authoring/ScreenContent.h"
 #include "authoring/ServiceBuilder.h"
+#include "authoring/ShopContent.h"
 
 namespace orvo {
 
@@ -17,6 +19,10 @@ class GameContent {
     static bool loaded() { return loaded_; }
     static const SandboxLayout& sandbox() { return sandbox_; }
     static const RunPanelStyle& runPanels() { return runPanels_; }
+    // Texts, styles and credits of the menu screens.
+    static const ScreenTexts& screens() { return screens_; }
+    // The skill point shop's offers and price curve.
+    static const ShopCatalogue& shop() { return shop_; }
     // Forgets everything loaded (tests).
     static void Unload();
 
@@ -24,6 +30,8 @@ class GameContent {
     static inline bool loaded_ = false;
     static inline SandboxLayout sandbox_{};
     static inline RunPanelStyle runPanels_{};
+    static inline ScreenTexts screens_{};
+    static inline ShopCatalogue shop_{};
 };
 
 }  // namespace orvo

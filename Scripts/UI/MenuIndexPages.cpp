@@ -13,7 +13,8 @@ void MenuIndexPages::Update() {
     Animator* animator = controller.get();
     int index = animator ? animator->GetInteger("MenuIndex") : 0;
     if (index < 0 || index >= static_cast<int>(Pages.size())) index = 0;
-    if (index != shown_) ShowPage(index);
+    // Pages added after activation are sorted out as well.
+    if (index != shown_ || Pages.size() != pagesShown_) ShowPage(index);
 }
 
 void MenuIndexPages::ShowPage(int index) {
@@ -27,6 +28,7 @@ void MenuIndexPages::ShowPage(int index) {
         if (GameObject* page = Pages[static_cast<size_t>(index)].get()) page->SetActive(true);
     }
     shown_ = index;
+    pagesShown_ = Pages.size();
 }
 
 }  // namespace orvo

@@ -22,6 +22,7 @@ class MenuIndexPages : public Component {
   private:
     void ShowPage(int index);
     int shown_ = -1;
+    size_t pagesShown_ = 0;
 };
 
 }  // namespace orvo

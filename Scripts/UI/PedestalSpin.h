@@ -12,7 +12,8 @@ class PedestalSpin : public Component {
     void Update() override;
 
   private:
-    float angle_ = 0.0f;
+    // Starts facing the camera of a screen that looks along +z.
+    float angle_ = 180.0f;
 };
 
 }  // namespace orvo
