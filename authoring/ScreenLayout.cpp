@@ -15,7 +15,7 @@ namespace {
 SelectableColors ButtonColors() {
     SelectableColors c;
     c.highlighted = {1.3f, 1.3f, 1.35f, 1.0f};
-    c.selected = {1.75f, 1.6f, 1.15f, 1.0f};
+    c.selected = {1.5f, 2.2f, 2.6f, 1.0f};
     c.pressed = {0.8f, 0.8f, 0.85f, 1.0f};
     c.disabled = {0.5f, 0.5f, 0.55f, 0.55f};
     return c;

@@ -33,7 +33,7 @@ SkillPointButton& Offer(GameObject& content, int index, const Upgrade& upgrade,
                                           {{kCellWidth, kCellHeight}, {0, 1}, {0, 1}, {x, y}});
     o.AddComponent<Image>(s.button, WidgetFactory::Rounded());
     Button& button = o.AddComponent<Button>();
-    button.colors.selected = {1.75f, 1.6f, 1.15f, 1.0f};
+    button.colors.selected = {1.5f, 2.2f, 2.6f, 1.0f};
     button.colors.highlighted = {1.3f, 1.3f, 1.35f, 1.0f};
     SkillPointButton& shop = o.AddComponent<SkillPointButton>();
     shop.AssignedUpgrade = &upgrade;
