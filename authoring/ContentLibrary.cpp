@@ -22,6 +22,7 @@ void ContentLibrary::Clear() {
     characters_.clear();
     effects.clear();
     musicTracks.clear();
+    clips.clear();
     defaultStats = EntityStats{};
 }
 
@@ -42,6 +43,13 @@ const Upgrade* ContentLibrary::FindUpgrade(std::string_view name) const {
 const Sprite* ContentLibrary::FindSprite(std::string_view name) const {
     for (const Sprite& s : sprites_) {
         if (s.name == name) return &s;
+    }
+    return nullptr;
+}
+
+const AudioClip* ContentLibrary::FindClip(std::string_view name) const {
+    for (const AudioClip* c : clips) {
+        if (c->name == name) return c;
     }
     return nullptr;
 }

@@ -46,6 +46,8 @@ class ContentLibrary {
     const EntityAttack* FindAttack(std::string_view name) const;
     const Upgrade* FindUpgrade(std::string_view name) const;
     const Sprite* FindSprite(std::string_view name) const;
+    // One of the named clips (played by reference, as a vase's break sound), by name.
+    const AudioClip* FindClip(std::string_view name) const;
 
     const EntityAttack& AddAttack(std::string name, std::unique_ptr<EntityAttack> attack);
     // `offered`: whether level-ups may draw it (every upgrade is in the catalogue).
@@ -65,6 +67,8 @@ class ContentLibrary {
     EntityStats defaultStats;
     std::vector<Sound> effects;
     std::vector<Sound> musicTracks;
+    // Clips played by reference rather than by sound id.
+    std::vector<const AudioClip*> clips;
 
   private:
     template <class T>

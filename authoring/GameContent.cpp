@@ -6,12 +6,21 @@
 #include "authoring/EffectContent.h"
 #include "authoring/SoundContent.h"
 #include "authoring/UpgradeContent.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/TemplateLibrary.h"
 
 namespace orvo {
 
+std::string GameContent::DefaultFolder() {
+    return DataFolder::Find("content");
+}
+
 void GameContent::Load(const std::string& folder) {
     if (loaded_) return;
+    if (folder.empty()) {
+        throw ContentError("no content folder found (looked in " +
+                           DataFolder::Candidates("content") + ")");
+    }
     ContentErrors errors;
     auto file = [&](const char* name) {
         return ContentNode::LoadFile(folder + "/" + name, std::string("content/") + name, errors);
@@ -26,19 +35,24 @@ void GameContent::Load(const std::string& folder) {
     ContentNode upgrades = file("upgrades.json");
     ContentNode shop = file("shop.json");
     ContentNode screens = file("screens.json");
+    ContentNode dungeon = file("dungeon.json");
+    ContentNode rooms = file("rooms.json");
+    ContentNode walls = file("walls.json");
     // A file that does not parse is reported once; reading its fields would only repeat it.
     if (!errors.empty()) errors.ThrowIfAny();
 
+    // Sounds come first: the objects built after them may name sound ids.
+    SoundContent::Load(sounds, folder);
     EffectContent::Load(effects);
     AttackContent::Load(attacks);
     CharacterContent::Load(player, characters);
-    SoundContent::Load(sounds);
     UpgradeContent::Load(upgrades);
     shop_ = ShopContent::Read(shop);
     screens_ = ScreenContent::Read(screens, characters);
     hud.ExpectOnly({"runPanels", "hud"});
     sandbox_ = SandboxScreen::Read(sandbox, hud.Object("hud"));
     runPanels_ = ServiceBuilder::Read(hud.Object("runPanels"));
+    gameplay_ = GameplayScreen::Read(dungeon, rooms, walls, sandbox_.hud);
     errors.ThrowIfAny();
     loaded_ = true;
 }
@@ -50,6 +64,7 @@ void GameContent::Unload() {
     runPanels_ = {};
     screens_ = {};
     shop_ = {};
+    gameplay_ = {};
     loaded_ = false;
 }
 

@@ -1,9 +1,11 @@
 #include "authoring/GameSetup.h"
 
+#include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "authoring/ContentErrors.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
+#include "authoring/GameplayScreen.h"
 #include "authoring/MenuScreens.h"
 #include "authoring/SandboxScreen.h"
 #include "authoring/ServiceBuilder.h"
@@ -17,6 +19,20 @@ void GameSetup::Prepare(bool sandbox, int character) {
 }
 
 void GameSetup::Prepare(bool sandbox, int character, const std::string& contentFolder) {
+    PrepareServicesAndScreens(character, contentFolder);
+    SceneManager::LoadScene(sandbox ? SandboxScreen::kName : TitleScreen::kName);
+}
+
+void GameSetup::PrepareRun(int character) {
+    PrepareRun(character, GameContent::DefaultFolder());
+}
+
+void GameSetup::PrepareRun(int character, const std::string& contentFolder) {
+    PrepareServicesAndScreens(character, contentFolder);
+    GameManager::instance()->Invoke("StartGame", 0.0f);
+}
+
+void GameSetup::PrepareServicesAndScreens(int character, const std::string& contentFolder) {
     GameContent::Load(contentFolder);
     int count = static_cast<int>(ContentLibrary::Get().characters().size());
     if (character < 0 || character >= count) {
@@ -31,7 +47,8 @@ void GameSetup::Prepare(bool sandbox, int character, const std::string& contentF
     MenuScreens::Register();
     SceneManager::Register(SandboxScreen::kName,
                            [] { SandboxScreen::Build(GameContent::sandbox()); });
-    SceneManager::LoadScene(sandbox ? SandboxScreen::kName : TitleScreen::kName);
+    SceneManager::Register(GameplayScreen::kName,
+                           [] { GameplayScreen::Build(GameContent::gameplay()); });
 }
 
 }  // namespace orvo
