@@ -10,7 +10,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
-#include "support/StandInGameplay.h"
 
 namespace orvo::test {
 
@@ -18,7 +17,6 @@ void MenuJourney::Start(const std::string& dataFolder) {
     GameContent::Unload();
     Application::SetPersistentDataPath(dataFolder);
     GameSetup::Prepare(false, 0);
-    StandInGameplay::Register();
 }
 
 void MenuJourney::Finish() {

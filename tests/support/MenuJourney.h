@@ -10,9 +10,8 @@ class GameObject;
 
 namespace orvo::test {
 
-// What a journey through the real menus needs: the game set up as `orvo` starts it (title first)
-// with the stand-in gameplay screen and the save folder in `dataFolder`, and a look at what a
-// player would see.
+// What a journey through the real screens needs: the game set up as `orvo` starts it (title
+// first) with the save folder in `dataFolder`, and a look at what a player would see.
 struct MenuJourney {
     static void Start(const std::string& dataFolder);
     // Drops the content and the screens (between tests).
