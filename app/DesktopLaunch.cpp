@@ -12,10 +12,9 @@ namespace orvo {
 
 namespace {
 
-// The sandbox or a run when asked for; otherwise, until the title screen exists, the sample
-// scene.
+// The title screen; the sandbox or a run when asked for; or the renderer's sample scene.
 bool PrepareFirstScreen(const LaunchOptions& options) {
-    if (!options.sandbox && !options.play) {
+    if (options.sample) {
         SampleScene::Load();
         return true;
     }
@@ -23,7 +22,7 @@ bool PrepareFirstScreen(const LaunchOptions& options) {
         if (options.play) {
             GameSetup::PrepareRun(options.character);
         } else {
-            GameSetup::Prepare(true, options.character);
+            GameSetup::Prepare(options.sandbox, options.character);
         }
     } catch (const ContentError& e) {
         std::fprintf(stderr, "orvo: cannot start:\n%s\n", e.what());

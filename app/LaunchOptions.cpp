@@ -30,6 +30,8 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             out.headless = true;
         } else if (a == "--sandbox") {
             out.sandbox = true;
+        } else if (a == "--sample") {
+            out.sample = true;
         } else if (a == "--play") {
             out.play = true;
         } else if (a == "--help" || a == "-h") {
@@ -75,6 +77,7 @@ const char* LaunchHelpText() {
            "  --sandbox         open the sandbox screen for trying the player by hand\n"
            "  --play            start a run in a generated dungeon at once\n"
            "  --character N     character index for --sandbox and --play\n"
+           "  --sample          show the renderer's sample scene (window only)\n"
            "  --screenshot F    with --frames: write the last frame to the PNG file F\n"
            "  --render-audio D  write every sound effect and music track to folder D as WAV\n"
            "  --version         print the version\n"

@@ -11,6 +11,8 @@ namespace orvo {
 struct LaunchOptions {
     bool headless = false;
     bool sandbox = false;
+    // Developer view: the renderer's sample scene instead of the game.
+    bool sample = false;
     // Start a run at once, as character selection would.
     bool play = false;
     bool showHelp = false;

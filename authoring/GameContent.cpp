@@ -33,6 +33,8 @@ void GameContent::Load(const std::string& folder) {
     ContentNode hud = file("hud.json");
     ContentNode sandbox = file("sandbox.json");
     ContentNode upgrades = file("upgrades.json");
+    ContentNode shop = file("shop.json");
+    ContentNode screens = file("screens.json");
     ContentNode dungeon = file("dungeon.json");
     ContentNode rooms = file("rooms.json");
     ContentNode walls = file("walls.json");
@@ -45,6 +47,8 @@ void GameContent::Load(const std::string& folder) {
     AttackContent::Load(attacks);
     CharacterContent::Load(player, characters);
     UpgradeContent::Load(upgrades);
+    shop_ = ShopContent::Read(shop);
+    screens_ = ScreenContent::Read(screens, characters);
     hud.ExpectOnly({"runPanels", "hud"});
     sandbox_ = SandboxScreen::Read(sandbox, hud.Object("hud"));
     runPanels_ = ServiceBuilder::Read(hud.Object("runPanels"));
@@ -58,6 +62,8 @@ void GameContent::Unload() {
     TemplateLibrary::Clear();
     sandbox_ = {};
     runPanels_ = {};
+    screens_ = {};
+    shop_ = {};
     gameplay_ = {};
     loaded_ = false;
 }

@@ -4,7 +4,9 @@
 
 #include "authoring/GameplayScreen.h"
 #include "authoring/SandboxScreen.h"
+#include "authoring/ScreenContent.h"
 #include "authoring/ServiceBuilder.h"
+#include "authoring/ShopContent.h"
 
 namespace orvo {
 
@@ -20,6 +22,10 @@ class GameContent {
     static bool loaded() { return loaded_; }
     static const SandboxLayout& sandbox() { return sandbox_; }
     static const RunPanelStyle& runPanels() { return runPanels_; }
+    // Texts, styles and credits of the menu screens.
+    static const ScreenTexts& screens() { return screens_; }
+    // The skill point shop's offers and price curve.
+    static const ShopCatalogue& shop() { return shop_; }
     static const GameplayLayout& gameplay() { return gameplay_; }
     // Forgets everything loaded (tests).
     static void Unload();
@@ -28,6 +34,8 @@ class GameContent {
     static inline bool loaded_ = false;
     static inline SandboxLayout sandbox_{};
     static inline RunPanelStyle runPanels_{};
+    static inline ScreenTexts screens_{};
+    static inline ShopCatalogue shop_{};
     static inline GameplayLayout gameplay_{};
 };
 

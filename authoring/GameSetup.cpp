@@ -6,27 +6,13 @@
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/GameplayScreen.h"
+#include "authoring/MenuScreens.h"
 #include "authoring/SandboxScreen.h"
 #include "authoring/ServiceBuilder.h"
-#include "authoring/WidgetFactory.h"
-#include "platform/core/Engine.h"
+#include "authoring/TitleScreen.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/Canvas.h"
 
 namespace orvo {
-
-namespace {
-
-// Stands in for the title screen until it is built.
-void BuildTitlePlaceholder() {
-    GameObject& canvas = WidgetFactory::Canvas("Title", 0);
-    WidgetFactory::Label(canvas, "Name", {{1200, 200}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}},
-                         "<color=#5fd3ff>ORVO</color>", 160.0f);
-    WidgetFactory::Label(canvas, "Hint", {{1400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}},
-                         "Start with --sandbox to try the characters.", 36.0f);
-}
-
-}  // namespace
 
 void GameSetup::Prepare(bool sandbox, int character) {
     Prepare(sandbox, character, GameContent::DefaultFolder());
@@ -34,7 +20,7 @@ void GameSetup::Prepare(bool sandbox, int character) {
 
 void GameSetup::Prepare(bool sandbox, int character, const std::string& contentFolder) {
     PrepareServicesAndScreens(character, contentFolder);
-    SceneManager::LoadScene(sandbox ? SandboxScreen::kName : "TitleScreen");
+    SceneManager::LoadScene(sandbox ? SandboxScreen::kName : TitleScreen::kName);
 }
 
 void GameSetup::PrepareRun(int character) {
@@ -57,7 +43,8 @@ void GameSetup::PrepareServicesAndScreens(int character, const std::string& cont
     if (!PlayerData::instance()) ServiceBuilder::Build(GameContent::runPanels());
     PlayerData::instance()->CurrentCharacter = character;
 
-    SceneManager::Register("TitleScreen", &BuildTitlePlaceholder);
+    // The menu screens first: the title must have build index 1.
+    MenuScreens::Register();
     SceneManager::Register(SandboxScreen::kName,
                            [] { SandboxScreen::Build(GameContent::sandbox()); });
     SceneManager::Register(GameplayScreen::kName,
