@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvo {
@@ -18,6 +21,21 @@ class SaveFile {
     bool BeatenGame = false;
     std::vector<int32_t> SkillUpgradeIDs;
     std::vector<int32_t> UnlockIDs;
+
+    // The library the record's class is said to come from in the files this program writes.
+    static constexpr std::string_view kLibraryName =
+        "Orvo, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+    bool operator==(const SaveFile&) const = default;
+
+    // The record as a .NET remoting binary stream whose root object is a "SaveFile" with the
+    // ten fields above as members, in declaration order.
+    std::vector<uint8_t> ToStream() const;
+    // Reads a stream written by this program or by a .NET serialiser (any library name for the
+    // class, any object ids and order). Only the known shape is taken: a root "SaveFile" with
+    // exactly these ten members of these types, the two lists being lists of Int32. False with a
+    // one-line reason, and `record` unchanged, for anything else.
+    static bool FromStream(std::span<const uint8_t> bytes, SaveFile& record, std::string& error);
 };
 
 }  // namespace orvo

@@ -12,14 +12,18 @@ namespace orvo {
 
 namespace {
 
-// The sandbox when asked for; otherwise, until the title screen exists, the sample scene.
+// The title screen; the sandbox or a run when asked for; or the renderer's sample scene.
 bool PrepareFirstScreen(const LaunchOptions& options) {
-    if (!options.sandbox) {
+    if (options.sample) {
         SampleScene::Load();
         return true;
     }
     try {
-        GameSetup::Prepare(true, options.character);
+        if (options.play) {
+            GameSetup::PrepareRun(options.character);
+        } else {
+            GameSetup::Prepare(options.sandbox, options.character);
+        }
     } catch (const ContentError& e) {
         std::fprintf(stderr, "orvo: cannot start:\n%s\n", e.what());
         return false;

@@ -30,6 +30,10 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             out.headless = true;
         } else if (a == "--sandbox") {
             out.sandbox = true;
+        } else if (a == "--sample") {
+            out.sample = true;
+        } else if (a == "--play") {
+            out.play = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--version") {
@@ -47,6 +51,12 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             } else {
                 out.screenshot = args[++i];
             }
+        } else if (a == "--render-audio") {
+            if (i + 1 >= args.size()) {
+                error = "--render-audio needs a folder";
+            } else {
+                out.renderAudio = args[++i];
+            }
         } else if (a == "--character") {
             error = value("--character", out.character);
             if (error.empty() && out.character < 0) error = "--character must not be negative";
@@ -55,6 +65,7 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
         }
         if (!error.empty()) return error;
     }
+    if (out.play && out.sandbox) return "--play and --sandbox cannot be used together";
     return {};
 }
 
@@ -64,8 +75,11 @@ const char* LaunchHelpText() {
            "  --frames N        stop after N frames (headless runs use 1/60 s per frame)\n"
            "  --seed S          fix the random generator\n"
            "  --sandbox         open the sandbox screen for trying the player by hand\n"
-           "  --character N     character index for the sandbox\n"
+           "  --play            start a run in a generated dungeon at once\n"
+           "  --character N     character index for --sandbox and --play\n"
+           "  --sample          show the renderer's sample scene (window only)\n"
            "  --screenshot F    with --frames: write the last frame to the PNG file F\n"
+           "  --render-audio D  write every sound effect and music track to folder D as WAV\n"
            "  --version         print the version\n"
            "  --help            print this text\n";
 }

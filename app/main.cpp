@@ -4,13 +4,33 @@
 
 #include "app/DesktopLaunch.h"
 #include "app/LaunchOptions.h"
+#include "authoring/AudioExport.h"
 #include "authoring/ContentErrors.h"
+#include "authoring/GameContent.h"
 #include "authoring/GameSetup.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Random.h"
+
+namespace {
+
+int RenderAudio(const std::string& folder) {
+    using namespace orvo;
+    try {
+        GameContent::Load(GameContent::DefaultFolder());
+        for (const AudioExport::Written& w : AudioExport::WriteAll(folder)) {
+            std::printf("%s  %.2f s  peak %.3f\n", w.path.c_str(), w.seconds, w.peak);
+        }
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "orvo: cannot render the audio:\n%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace orvo;
@@ -29,13 +49,18 @@ int main(int argc, char** argv) {
         std::printf("orvo %s\n", Application::version());
         return 0;
     }
+    if (!options.renderAudio.empty()) return RenderAudio(options.renderAudio);
     Debug::SetEcho(true);
     if (options.seed) Random::InitState(*options.seed);
 
     if (!options.headless) return RunDesktop(options);
 
     try {
-        GameSetup::Prepare(options.sandbox, options.character);
+        if (options.play) {
+            GameSetup::PrepareRun(options.character);
+        } else {
+            GameSetup::Prepare(options.sandbox, options.character);
+        }
     } catch (const ContentError& e) {
         std::fprintf(stderr, "orvo: cannot start:\n%s\n", e.what());
         return 1;

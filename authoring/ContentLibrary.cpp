@@ -22,6 +22,7 @@ void ContentLibrary::Clear() {
     characters_.clear();
     effects.clear();
     musicTracks.clear();
+    clips.clear();
     defaultStats = EntityStats{};
     spawnTable = SpawnTable{};
 }
@@ -50,6 +51,13 @@ const Sprite* ContentLibrary::FindSprite(std::string_view name) const {
 const ContentLibrary::PoolEntry* ContentLibrary::FindPooled(std::string_view name) const {
     for (const PoolEntry& e : pool_) {
         if (e.templ->name == name) return &e;
+    }
+    return nullptr;
+}
+
+const AudioClip* ContentLibrary::FindClip(std::string_view name) const {
+    for (const AudioClip* c : clips) {
+        if (c->name == name) return c;
     }
     return nullptr;
 }

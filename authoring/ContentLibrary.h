@@ -49,6 +49,8 @@ class ContentLibrary {
     const Sprite* FindSprite(std::string_view name) const;
     // The pool entry of the template named `name` (nullptr when the pool has none).
     const PoolEntry* FindPooled(std::string_view name) const;
+    // One of the named clips (played by reference, as a vase's break sound), by name.
+    const AudioClip* FindClip(std::string_view name) const;
 
     const EntityAttack& AddAttack(std::string name, std::unique_ptr<EntityAttack> attack);
     // `offered`: whether level-ups may draw it (every upgrade is in the catalogue).
@@ -75,6 +77,8 @@ class ContentLibrary {
     SpawnTable spawnTable;
     std::vector<Sound> effects;
     std::vector<Sound> musicTracks;
+    // Clips played by reference rather than by sound id.
+    std::vector<const AudioClip*> clips;
 
   private:
     template <class T>

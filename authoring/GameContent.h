@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "authoring/GameplayScreen.h"
 #include "authoring/SandboxScreen.h"
+#include "authoring/ScreenContent.h"
 #include "authoring/ServiceBuilder.h"
+#include "authoring/ShopContent.h"
 
 namespace orvo {
 
@@ -11,12 +14,19 @@ namespace orvo {
 // layouts. Throws ContentError listing every problem found (file, field, fault).
 class GameContent {
   public:
-    static std::string DefaultFolder() { return ORVO_CONTENT_DIR; }
+    // The content folder beside the executable or in the installed data folder; empty when
+    // neither exists.
+    static std::string DefaultFolder();
     // Loads once per process; a second call with the same folder does nothing.
     static void Load(const std::string& folder);
     static bool loaded() { return loaded_; }
     static const SandboxLayout& sandbox() { return sandbox_; }
     static const RunPanelStyle& runPanels() { return runPanels_; }
+    // Texts, styles and credits of the menu screens.
+    static const ScreenTexts& screens() { return screens_; }
+    // The skill point shop's offers and price curve.
+    static const ShopCatalogue& shop() { return shop_; }
+    static const GameplayLayout& gameplay() { return gameplay_; }
     // Forgets everything loaded (tests).
     static void Unload();
 
@@ -24,6 +34,9 @@ class GameContent {
     static inline bool loaded_ = false;
     static inline SandboxLayout sandbox_{};
     static inline RunPanelStyle runPanels_{};
+    static inline ScreenTexts screens_{};
+    static inline ShopCatalogue shop_{};
+    static inline GameplayLayout gameplay_{};
 };
 
 }  // namespace orvo

@@ -12,6 +12,14 @@ class GameSetup {
     static void Prepare(bool sandbox, int character);
     // The same, with content from another folder (tests).
     static void Prepare(bool sandbox, int character, const std::string& contentFolder);
+    // The same, then a run starts at once with the given character, through the run manager's
+    // StartGame on the first frame (after the services' own first frames), as character
+    // selection would start it.
+    static void PrepareRun(int character);
+    static void PrepareRun(int character, const std::string& contentFolder);
+
+  private:
+    static void PrepareServicesAndScreens(int character, const std::string& contentFolder);
 };
 
 }  // namespace orvo

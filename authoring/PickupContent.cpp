@@ -11,8 +11,6 @@
 #include "authoring/ContentLibrary.h"
 #include "authoring/EnemyLayers.h"
 #include "authoring/PrimitiveModel.h"
-#include "authoring/SoundContent.h"
-#include "platform/audio/SoundSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -90,8 +88,10 @@ void LoadVase(const ContentNode& n) {
     vase->parts = PrimitiveModel::Read(n, "parts");
     if (vase->parts.empty()) n.Fail("parts", "a vase needs at least one visible part");
     ContentLibrary& library = ContentLibrary::Get();
-    vase->breakSound = &library.AddClip(
-        SoundSynth::Render(SoundContent::ReadSynth(n.Object("BreakSound")), "Vase break"));
+    std::string sound = n.String("BreakSound");
+    vase->breakSound = library.FindClip(sound);
+    if (!vase->breakSound && !sound.empty())
+        n.Fail("BreakSound", "no clip named '" + sound + "' in sounds.json");
 
     std::vector<ContentNode> listed = n.Array("PossibleDrops");
     if (listed.empty()) n.Fail("PossibleDrops", "a vase needs at least one possible drop");

@@ -5,7 +5,10 @@
 #include "Scripts/Entity/EntityHitbox.h"
 #include "Scripts/Misc/Bullet.h"
 #include "Scripts/Misc/DestroyAfterSeconds.h"
+#include "Scripts/Misc/PlaySoundOnAwake.h"
+#include "Scripts/Misc/PlayerSoundOnDisable.h"
 #include "authoring/ContentLibrary.h"
+#include "authoring/SoundContent.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -39,6 +42,7 @@ PooledObjectSpec PooledObjectContent::Read(const ContentNode& node,
                                            std::initializer_list<std::string_view> extraKeys) {
     std::vector<std::string_view> known{"name",  "poolCount", "lifetime", "lifetimeRunsInMenu",
                                         "parts", "tintParts", "hitbox",   "bullet"};
+    known.insert(known.end(), {"soundOnAwake", "soundOnDisable"});
     known.insert(known.end(), extraKeys.begin(), extraKeys.end());
     node.ExpectOnly(known);
     PooledObjectSpec s;
@@ -56,6 +60,8 @@ PooledObjectSpec PooledObjectContent::Read(const ContentNode& node,
             BulletSpec{b.Float("MoveSpeed", {}, 0.0f), b.Float("carrotDistance", 1.0f, 0.01f)};
         if (!s.hitbox) node.Fail("bullet", "a projectile needs a hitbox to know its owner");
     }
+    s.soundOnAwake = SoundContent::ReadSoundId(node, "soundOnAwake");
+    s.soundOnDisable = SoundContent::ReadSoundId(node, "soundOnDisable");
     return s;
 }
 
@@ -112,6 +118,10 @@ const Template& PooledObjectContent::Register(PooledObjectSpec object) {
         }
         if (s.lifetime > 0.0f)
             o.AddComponent<DestroyAfterSeconds>(s.lifetime, s.lifetimeRunsInMenu);
+        if (s.soundOnAwake) o.AddComponent<PlaySoundOnAwake>().SoundToPlay = *s.soundOnAwake;
+        if (s.soundOnDisable) {
+            o.AddComponent<PlayerSoundOnDisable>().SoundToPlay = *s.soundOnDisable;
+        }
         if (s.extra) s.extra(o);
     };
     return ContentLibrary::Get().AddPooledTemplate(std::move(t), shared->poolCount);

@@ -47,13 +47,17 @@ struct PooledObjectSpec {
     bool tintParts = true;
     std::optional<HitboxSpec> hitbox;
     std::optional<BulletSpec> bullet;
+    // Sound ids played on each activation and each deactivation of the object.
+    std::optional<int> soundOnAwake;
+    std::optional<int> soundOnDisable;
     std::function<void(GameObject&)> extra;
 };
 
 class PooledObjectContent {
   public:
     // Reads {"name", "poolCount", "lifetime", "lifetimeRunsInMenu", "parts", "tintParts",
-    // "hitbox", "bullet"}; `extraKeys` are fields the caller reads itself.
+    // "hitbox", "bullet", "soundOnAwake", "soundOnDisable"}; `extraKeys` are fields the caller
+    // reads itself.
     static PooledObjectSpec Read(const ContentNode& node,
                                  std::initializer_list<std::string_view> extraKeys = {});
     static HitboxSpec ReadHitbox(const ContentNode& node);

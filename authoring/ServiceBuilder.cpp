@@ -8,6 +8,8 @@
 #include "Scripts/Singletons/SettingsManager.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "authoring/ContentLibrary.h"
+#include "authoring/GameContent.h"
+#include "authoring/RunOverlays.h"
 #include "authoring/WidgetFactory.h"
 #include "platform/core/Engine.h"
 
@@ -71,9 +73,9 @@ GameObject& Overlay(GameObject& canvas, const char* name, const std::string& tit
     GameObject& panel = WidgetFactory::Stretched(canvas, name);
     panel.AddComponent<Image>(style.dimColor);
     float size = style.titleSize;
-    WidgetFactory::Label(panel, "Title", {{1600, 140}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}}, title,
+    WidgetFactory::Label(panel, "Title", {{1600, 140}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 340}}, title,
                          size);
-    WidgetFactory::Label(panel, "Hint", {{1600, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}}, hint,
+    WidgetFactory::Label(panel, "Hint", {{1600, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}}, hint,
                          size * 0.36f);
     panel.SetActive(false);
     return panel;
@@ -131,6 +133,7 @@ void BuildMenus(const RunPanelStyle& style) {
                                         "Saving...", 28.0f, TextAlignment::Right);
     saving.gameObject().SetActive(false);
     ui.Saving = Ref<GameObject>(saving.gameObject());
+    RunOverlays::Build(canvas, ui, style, GameContent::screens());
 }
 
 }  // namespace

@@ -1,75 +1,66 @@
 #include "authoring/SoundContent.h"
 
-#include <cmath>
+#include <algorithm>
 #include <sstream>
 
 #include "authoring/ContentLibrary.h"
+#include "authoring/MusicContent.h"
 #include "platform/audio/SoundSynth.h"
 
 namespace orvo {
 
 namespace {
 
-// "C4", "F#3", "Bb5" or "-" (a rest) to a frequency in hertz; 0 for a rest, -1 when unreadable.
-float NoteFrequency(const std::string& note) {
-    if (note == "-") return 0.0f;
-    static const int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
-    if (note.size() < 2 || note[0] < 'A' || note[0] > 'G') return -1.0f;
-    int semitone = kSemitone[note[0] - 'A'];
-    size_t i = 1;
-    if (note[i] == '#') {
-        ++semitone;
-        ++i;
-    } else if (note[i] == 'b') {
-        --semitone;
-        ++i;
+// Music file names are plain words: a name must never reach outside the music folder.
+bool IsPlainName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
     }
-    if (i + 1 != note.size() || note[i] < '0' || note[i] > '8') return -1.0f;
-    int octave = note[i] - '0';
-    int fromA4 = (octave - 4) * 12 + semitone - 9;
-    return 440.0f * std::pow(2.0f, static_cast<float>(fromA4) / 12.0f);
+    return true;
 }
 
-AudioClip RenderMelody(const ContentNode& track, const std::string& name) {
-    SynthParameters voice = SoundContent::ReadSynth(track.Object("voice"));
-    float beat = 60.0f / track.Float("tempo", {}, 20.0f, 400.0f);
-    AudioClip clip;
-    clip.name = name;
-    clip.sampleRate = voice.sampleRate;
-    std::istringstream notes(track.String("notes"));
-    std::string note;
-    while (notes >> note) {
-        // "E4:2" holds the note for two beats.
-        float beats = 1.0f;
-        if (size_t colon = note.find(':'); colon != std::string::npos) {
-            beats = std::strtof(note.c_str() + colon + 1, nullptr);
-            note.resize(colon);
-        }
-        float freq = NoteFrequency(note);
-        if (freq < 0.0f || !(beats > 0.0f)) {
-            track.Fail("notes", "'" + note + "' is not a note (like C4, F#3, Bb5 or - for a rest)");
-            break;
-        }
-        size_t length = static_cast<size_t>(beats * beat * static_cast<float>(clip.sampleRate));
-        if (freq == 0.0f) {
-            clip.samples.insert(clip.samples.end(), length, 0.0f);
-            continue;
-        }
-        SynthParameters p = voice;
-        p.startFrequency = p.endFrequency = freq;
-        p.sustain = std::max(0.0f, beats * beat - p.attack - p.decay);
-        AudioClip n = SoundSynth::Render(p, name);
-        n.samples.resize(length, 0.0f);
-        clip.samples.insert(clip.samples.end(), n.samples.begin(), n.samples.end());
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    std::string word;
+    while (in >> word) out.push_back(word);
+    return out;
+}
+
+void LoadMusic(const ContentNode& root, const std::string& folder) {
+    std::vector<std::string> names = Words(root.String("music"));
+    if (names.size() != SoundContent::kTracks) {
+        root.Fail("music",
+                  "needs exactly 4 tracks: menu, gameplay (even), gameplay (odd), results");
+        return;
     }
-    return clip;
+    std::vector<MusicContent::Track> tracks;
+    for (const std::string& name : names) {
+        if (!IsPlainName(name)) {
+            root.Fail("music", "'" + name + "' is not a plain file name (a-z, 0-9, _ and -)");
+            return;
+        }
+        std::string file = "music/" + name + ".json";
+        ContentNode node =
+            ContentNode::LoadFile(folder + "/" + file, "content/" + file, root.errors());
+        tracks.push_back(MusicContent::Read(node));
+    }
+    if (!root.errors().empty()) return;
+    std::vector<const AudioClip*> clips = MusicContent::Render(tracks);
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        ContentLibrary::Get().musicTracks.push_back({clips[i], tracks[i].volume});
+    }
 }
 
 }  // namespace
 
 SynthParameters SoundContent::ReadSynth(const ContentNode& node) {
-    node.ExpectOnly({"wave", "startFrequency", "endFrequency", "attack", "sustain", "decay",
-                     "squareDuty", "noise", "volume", "seed"});
+    node.ExpectOnly({"wave",        "startFrequency", "endFrequency", "attack",     "sustain",
+                     "decay",       "curve",          "delay",        "squareDuty", "noise",
+                     "filter",      "cutoff",         "cutoffEnd",    "resonance",  "vibratoDepth",
+                     "vibratoRate", "steps",          "stepSeconds",  "volume",     "seed"});
     SynthParameters p;
     p.wave = static_cast<SynthWave>(
         node.Choice("wave", {"Square", "Sawtooth", "Sine", "Triangle", "Noise"}));
@@ -78,37 +69,76 @@ SynthParameters SoundContent::ReadSynth(const ContentNode& node) {
     p.attack = node.Float("attack", p.attack, 0.0f);
     p.sustain = node.Float("sustain", p.sustain, 0.0f);
     p.decay = node.Float("decay", p.decay, 0.0f);
+    p.curve = node.Float("curve", p.curve);
+    p.delay = node.Float("delay", p.delay, 0.0f);
     p.squareDuty = node.Float("squareDuty", p.squareDuty, 0.01f, 0.99f);
     p.noise = node.Float("noise", p.noise, 0.0f, 1.0f);
+    p.filter = static_cast<SynthFilter>(
+        node.Choice("filter", {"None", "LowPass", "HighPass", "BandPass"}, 0));
+    p.cutoff = node.Float("cutoff", p.cutoff);
+    p.cutoffEnd = node.Float("cutoffEnd", p.cutoff);
+    p.resonance = node.Float("resonance", p.resonance);
+    p.vibratoDepth = node.Float("vibratoDepth", p.vibratoDepth);
+    p.vibratoRate = node.Float("vibratoRate", p.vibratoRate);
+    if (node.Has("steps")) {
+        std::istringstream steps(node.String("steps"));
+        float s = 0.0f;
+        while (steps >> s) p.steps.push_back(s);
+        if (!steps.eof())
+            node.Fail("steps", "expected semitones separated by spaces, like \"0 4 7\"");
+    }
+    p.stepSeconds = node.Float("stepSeconds", p.stepSeconds);
     p.volume = node.Float("volume", p.volume, 0.0f, 1.0f);
     p.seed = static_cast<uint32_t>(node.Int("seed", 1, 0));
     if (std::string problem = SoundSynth::Validate(p); !problem.empty()) node.Fail("", problem);
     return p;
 }
 
-void SoundContent::Load(const ContentNode& root) {
-    root.ExpectOnly({"effects", "music"});
+std::vector<SynthParameters> SoundContent::ReadLayers(const ContentNode& node,
+                                                      std::string_view key) {
+    std::vector<SynthParameters> layers;
+    for (const ContentNode& layer : node.Array(key)) layers.push_back(ReadSynth(layer));
+    if (layers.empty() && node.Has(key)) node.Fail(key, "needs at least one layer");
+    return layers;
+}
+
+std::optional<int> SoundContent::ReadSoundId(const ContentNode& node, std::string_view key) {
+    if (!node.Has(key)) return std::nullopt;
+    int id = node.Int(key, 0);
+    int count = static_cast<int>(ContentLibrary::Get().effects.size());
+    if (id < 0 || id >= count) {
+        node.Fail(key, "sound id " + std::to_string(id) + " is beyond the sound list (ids 0 to " +
+                           std::to_string(count - 1) + " in content/sounds.json)");
+        return std::nullopt;
+    }
+    return id;
+}
+
+void SoundContent::Load(const ContentNode& root, const std::string& folder) {
+    root.ExpectOnly({"effects", "clips", "music"});
     ContentLibrary& library = ContentLibrary::Get();
-    for (const ContentNode& e : root.Array("effects")) {
-        e.ExpectOnly({"name", "synth", "volume"});
+    std::vector<std::string> names;
+    auto render = [&library, &names](const ContentNode& e) -> const AudioClip& {
         std::string name = e.String("name");
-        const AudioClip& clip =
-            library.AddClip(SoundSynth::Render(ReadSynth(e.Object("synth")), name));
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
+            e.Fail("name", "a second sound named '" + name + "'");
+        }
+        names.push_back(name);
+        return library.AddClip(SoundSynth::Render(ReadLayers(e, "layers"), name));
+    };
+    for (const ContentNode& e : root.Array("effects")) {
+        e.ExpectOnly({"name", "layers", "volume"});
+        const AudioClip& clip = render(e);
         library.effects.push_back({&clip, e.Float("volume", 1.0f, 0.0f, 1.0f)});
     }
-    if (library.effects.size() < 14) {
+    if (library.effects.size() < kMinimumEffects) {
         root.Fail("effects", "needs 14 entries (ids 0 to 13); the game plays ids up to 13");
     }
-    std::vector<ContentNode> music = root.Array("music");
-    if (music.size() != 4)
-        root.Fail("music",
-                  "needs exactly 4 tracks: menu, gameplay (even), gameplay (odd), results");
-    for (const ContentNode& m : music) {
-        m.ExpectOnly({"name", "tempo", "voice", "notes", "volume"});
-        std::string name = m.String("name");
-        const AudioClip& clip = library.AddClip(RenderMelody(m, name));
-        library.musicTracks.push_back({&clip, m.Float("volume", 0.3f, 0.0f, 1.0f)});
+    for (const ContentNode& e : root.Array("clips", true)) {
+        e.ExpectOnly({"name", "layers"});
+        library.clips.push_back(&render(e));
     }
+    LoadMusic(root, folder);
 }
 
 }  // namespace orvo

@@ -17,6 +17,8 @@ class FileManager : public Singleton<FileManager> {
     // The record in memory; other parts read and change its fields in place.
     std::unique_ptr<class SaveFile> CurrentFile = std::make_unique<class SaveFile>();
 
+    FileManager();
+
     void Start() override;
     void Update() override;
     void OnApplicationQuit() override;

@@ -45,6 +45,12 @@ void GameManager::BeginVictorySequence() {
 }
 
 void GameManager::VictoryPrompt() {
+    // The prompt belongs to the loop whose boss died. A player who died meanwhile and has left
+    // for the results or the title (or is leaving) must not find that screen switched to
+    // VICTORY; on the run's own screen it still acts, dead or alive.
+    if (SceneManager::hasPendingLoad() || SceneManager::GetActiveScene().name != kRunScreen) {
+        return;
+    }
     if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::VICTORY;
 }
 
@@ -63,7 +69,9 @@ void GameManager::StartGame() {
     Loops = 0;
     BossKilled = false;
     if (PlayerData* data = PlayerData::instance()) data->ResetPlayer();
-    SceneManager::LoadScene("Gameplay");
+    // A prompt still pending from the last run's boss must not fire into this one.
+    CancelInvoke("VictoryPrompt");
+    SceneManager::LoadScene(kRunScreen);
     ResetTimer();
     if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::GAMEPLAY;
     if (AudioManager* audio = AudioManager::instance()) audio->PlayGameplayMusic();
@@ -74,7 +82,8 @@ void GameManager::Loop() {
     BossKilled = false;
     Loops += 1;
     previousTime = previousTime + currentTime;
-    SceneManager::LoadScene("Gameplay");
+    CancelInvoke("VictoryPrompt");
+    SceneManager::LoadScene(kRunScreen);
     ResetTimer();
     if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::GAMEPLAY;
     if (AudioManager* audio = AudioManager::instance()) audio->PlayGameplayMusic();

@@ -12,6 +12,9 @@ namespace orvo {
 // into the victory prompt.
 class GameManager : public Singleton<GameManager> {
   public:
+    // The screen every run and loop plays in.
+    static constexpr const char* kRunScreen = "Gameplay";
+
     float currentTime = 0.0f;
     float previousTime = 0.0f;
     int Loops = 0;

@@ -1,11 +1,14 @@
 #include "Scripts/Singletons/PlayerData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Scripts/Singletons/AudioManager.h"
+#include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "platform/core/Random.h"
+#include "platform/math/Mathf.h"
 
 namespace orvo {
 
@@ -13,6 +16,8 @@ namespace {
 constexpr int kLevelUpSound = 5;
 constexpr int kFirstThreshold = 5;
 constexpr int kThresholdStep = 8;
+// Every run of this many minutes or more earns the same.
+constexpr float kAwardCapMinutes = 25.0f;
 }  // namespace
 
 PlayerData::PlayerData() {
@@ -69,6 +74,27 @@ void PlayerData::OfferUpgrades() {
     const Upgrade* second = DrawOffer(offerScratch_, true);
     const Upgrade* third = DrawOffer(offerScratch_, false);
     if (UIManager* ui = UIManager::instance()) ui->QueueUpgrades(first, second, third);
+}
+
+void PlayerData::AwardSkillPoints() {
+    long long total = static_cast<long long>(SkillPoints) + GetAwardedSkillPointAmount();
+    // A hand-edited save may already hold nearly every point a 32-bit count can.
+    SkillPoints = static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
+}
+
+int PlayerData::GetAwardedSkillPointAmount() const {
+    GameManager* game = GameManager::instance();
+    if (!game) return 0;
+    // Every step in 32-bit float, each rounded before the next (no contraction in this build).
+    float total = game->currentTime + game->previousTime;
+    float minutes = total / 60.0f;
+    if (!(minutes > 0.0f)) minutes = 0.0f;  // also a NaN clock
+    if (minutes > kAwardCapMinutes) minutes = kAwardCapMinutes;
+    float scaled = minutes * -0.01f;
+    float exponent = scaled + 2.45f;
+    float power = Mathf::Pow(minutes, exponent);
+    float value = 2.65f * power;
+    return Mathf::RoundToInt(value) * 3;
 }
 
 }  // namespace orvo

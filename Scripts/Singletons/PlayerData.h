@@ -46,6 +46,11 @@ class PlayerData : public Singleton<PlayerData> {
     // three upgrades.
     void ApplyEXP(int amount);
     void OfferUpgrades();
+    // Adds the skill points earned by the run's total time (loops included) to SkillPoints.
+    void AwardSkillPoints();
+    // The award for the run's total time, computed without changing anything: the minutes
+    // (capped at 25) to the power 2.45 - minutes / 100, times 2.65, rounded, times 3.
+    int GetAwardedSkillPointAmount() const;
 
   private:
     const Upgrade* DrawOffer(std::vector<const Upgrade*>& remaining, bool removeIt);

@@ -1,16 +1,157 @@
 #include "Scripts/Singletons/SettingsManager.h"
 
+#include <cmath>
+
+#include "Scripts/Singletons/UIManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Screen.h"
+#include "platform/math/Mathf.h"
+#include "platform/prefs/PlayerPrefs.h"
+
 namespace orvo {
 
-// Loading, saving and applying are being built; until then the service keeps its constructor
-// values and the toggles only change the fields.
-void SettingsManager::Start() {}
-void SettingsManager::Update() {}
-void SettingsManager::OnDisable() {}
-void SettingsManager::LoadSettings() {}
-void SettingsManager::SaveSettings() {}
-void SettingsManager::ApplyGraphicsSettings() {}
-void SettingsManager::ApplyAudioSetting() {}
+namespace {
+
+constexpr const char* kSavedMarker = "Saved";
+constexpr float kWebMasterVolume = 0.5f;
+
+void Warn(std::string_view key, const std::string& value, const std::string& used) {
+    Debug::LogWarning("preferences " + PlayerPrefs::filePath() + ": " + std::string(key) + " " +
+                      value + " is out of range; using " + used);
+}
+
+// Brings a hand-edited or damaged integer back into [lo, hi], with a log line.
+void ClampInt(std::string_view key, int& value, int lo, int hi) {
+    int clamped = Mathf::Clamp(value, lo, hi);
+    if (clamped == value) return;
+    Warn(key, std::to_string(value), std::to_string(clamped));
+    value = clamped;
+}
+
+void ClampVolume(std::string_view key, float& value) {
+    float clamped = std::isfinite(value) ? Mathf::Clamp01(value) : 1.0f;
+    if (clamped == value) return;
+    Warn(key, std::to_string(value), std::to_string(clamped));
+    value = clamped;
+}
+
+}  // namespace
+
+SettingsManager::SettingsManager() {
+    Expose("LoadSettings", &SettingsManager::LoadSettings);
+    Expose("SaveSettings", &SettingsManager::SaveSettings);
+    Expose("ApplyGraphicsSettings", &SettingsManager::ApplyGraphicsSettings);
+    Expose("ApplyAudioSetting", &SettingsManager::ApplyAudioSetting);
+    Expose("ToggleWindowMode", &SettingsManager::ToggleWindowMode);
+    Expose("ToggleFPS", &SettingsManager::ToggleFPS);
+    Expose("ToggleVSYNC", &SettingsManager::ToggleVSYNC);
+    Expose("ToggleResolution", &SettingsManager::ToggleResolution);
+    Expose("ToggleAspectRatio", &SettingsManager::ToggleAspectRatio);
+}
+
+void SettingsManager::Start() {
+    LoadSettings();
+    ApplyAudioSetting();
+    ApplyGraphicsSettings();
+}
+
+void SettingsManager::Update() {
+    // Volumes follow the sliders at once while the options are open.
+    if (UIManager::CurrentState() == MenuState::OPTIONS) ApplyAudioSetting();
+}
+
+void SettingsManager::OnDisable() {
+    if (loaded_) SaveSettings();
+}
+
+void SettingsManager::LoadSettings() {
+    loaded_ = true;
+    if (PlayerPrefs::GetString("SavedSettings").empty()) {
+        WindowMode = 0;
+        VSync = 0;
+        Resolution = 0;
+        Aspect = 0;
+        FPS = 1;
+        SFXVol = 1.0f;
+        MusicVol = 1.0f;
+        MasterVol = Application::isWebPlayer() ? kWebMasterVolume : 1.0f;
+        AimWithMovement = true;
+        Autofire = true;
+        SaveSettings();
+        return;
+    }
+    Resolution = PlayerPrefs::GetInt("Resolution");
+    Aspect = PlayerPrefs::GetInt("Aspect");
+    WindowMode = PlayerPrefs::GetInt("WindowMode");
+    VSync = PlayerPrefs::GetInt("VSync");
+    FPS = PlayerPrefs::GetInt("FPS");
+    MasterVol = PlayerPrefs::GetFloat("MasterVol");
+    SFXVol = PlayerPrefs::GetFloat("SFXVol");
+    MusicVol = PlayerPrefs::GetFloat("MusicVol");
+    Autofire = intToBool(PlayerPrefs::GetInt("Autofire"));
+    AimWithMovement = intToBool(PlayerPrefs::GetInt("AimWithMove"));
+    ClampDamagedValues();
+}
+
+// Values no option produces and that would break the window or the mixer: a negative
+// resolution index, a frame-rate index or vertical sync interval other than 0 or 1 (a cap of 0
+// or below would lift the cap, a large index overflows it), volumes outside 0 to 1 (5 would
+// play at +80 dB). An aspect or window mode out of range is absorbed by the rules themselves.
+void SettingsManager::ClampDamagedValues() {
+    ClampInt("Resolution", Resolution, 0, 2147483647);
+    ClampInt("FPS", FPS, 0, 1);
+    ClampInt("VSync", VSync, 0, 1);
+    ClampVolume("MasterVol", MasterVol);
+    ClampVolume("SFXVol", SFXVol);
+    ClampVolume("MusicVol", MusicVol);
+}
+
+void SettingsManager::SaveSettings() {
+    PlayerPrefs::SetInt("Resolution", Resolution);
+    PlayerPrefs::SetInt("Aspect", Aspect);
+    PlayerPrefs::SetInt("WindowMode", WindowMode);
+    PlayerPrefs::SetInt("VSync", VSync);
+    PlayerPrefs::SetInt("FPS", FPS);
+    PlayerPrefs::SetFloat("MasterVol", MasterVol);
+    PlayerPrefs::SetFloat("SFXVol", SFXVol);
+    PlayerPrefs::SetFloat("MusicVol", MusicVol);
+    PlayerPrefs::SetInt("Autofire", boolToInt(Autofire));
+    PlayerPrefs::SetInt("AimWithMove", boolToInt(AimWithMovement));
+    PlayerPrefs::SetString("SavedSettings", kSavedMarker);
+}
+
+void SettingsManager::ApplyGraphicsSettings() {
+    const bool web = Application::isWebPlayer();
+    FullScreenMode mode = FullScreenMode::Windowed;
+    if (web) {
+        WindowMode = 0;
+        Resolution = 0;
+        Aspect = 1;
+    } else if (WindowMode == 1) {
+        mode = FullScreenMode::FullScreenWindow;
+    } else if (WindowMode == 2) {
+        mode = FullScreenMode::ExclusiveFullScreen;
+    }
+    Vector2 res = GetRes();
+    if (!web) Screen::SetResolution(Mathf::RoundToInt(res.x), Mathf::RoundToInt(res.y), mode);
+    Screen::SetTargetFrameRate(30 + 30 * FPS);
+    Screen::SetVSyncCount(VSync);
+    SaveSettings();
+}
+
+float SettingsManager::VolumeToDecibels(float volume) {
+    if (!(volume > 0.0f)) return AudioMixer::kSilenceDb;
+    // Above full level the group stays at full level rather than amplifying.
+    float v = volume < 1.0f ? volume : 1.0f;
+    return 20.0f * v - 20.0f;
+}
+
+void SettingsManager::ApplyAudioSetting() {
+    AudioMixer::SetFloat("MasterVol", VolumeToDecibels(MasterVol));
+    AudioMixer::SetFloat("MusicVol", VolumeToDecibels(MusicVol));
+    AudioMixer::SetFloat("SFXVol", VolumeToDecibels(SFXVol));
+}
 
 Vector2 SettingsManager::GetRes() const {
     const std::array<Vector2, 6>* table = nullptr;
@@ -40,7 +181,10 @@ void SettingsManager::ToggleVSYNC() {
     VSync = (VSync + 1) % 2;
 }
 void SettingsManager::ToggleResolution() {
-    Resolution = (Resolution + 1) % PossibleResolutions;
+    // A cycle length below 1 would divide by zero; the table's length stands in for it.
+    int cycle = PossibleResolutions > 0 ? PossibleResolutions
+                                        : static_cast<int>(aspect16by9Resolutions.size());
+    Resolution = (Resolution + 1) % cycle;
 }
 void SettingsManager::ToggleAspectRatio() {
     Aspect = (Aspect + 1) % 3;

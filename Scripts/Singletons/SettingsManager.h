@@ -28,9 +28,12 @@ class SettingsManager : public Singleton<SettingsManager> {
     float MasterVol = 1.0f;
     float SFXVol = 1.0f;
     float MusicVol = 1.0f;
+    // The platform has one mixer (its levels are static); the field only names it.
     AudioMixer* theMixer = nullptr;
     bool AimWithMovement = false;
     bool Autofire = false;
+
+    SettingsManager();
 
     void Start() override;
     void Update() override;
@@ -51,6 +54,15 @@ class SettingsManager : public Singleton<SettingsManager> {
 
     static bool intToBool(int value) { return value != 0; }
     static int boolToInt(bool value) { return value ? 1 : 0; }
+    // The mixer level for a volume: 20 x volume - 20 dB above 0, silence at 0 and below.
+    static float VolumeToDecibels(float volume);
+
+  private:
+    void ClampDamagedValues();
+
+    // Only the instance that loaded the settings stores them at its deactivation: a duplicate
+    // removed at its creation would otherwise replace them with its constructor values.
+    bool loaded_ = false;
 };
 
 }  // namespace orvo

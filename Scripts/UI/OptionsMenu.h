@@ -24,6 +24,8 @@ class OptionsMenu : public Component {
     Ref<Text> AimInMove;
     bool InitializingAudio = false;
 
+    OptionsMenu();
+
     void OnEnable() override;
     void Update() override;
     // Bound to the value-changed event of the three sliders.

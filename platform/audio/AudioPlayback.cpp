@@ -28,6 +28,13 @@ void AudioPlayback::Detach() {
     Engine::Get().RemoveSystem(*this);
 }
 
+void AudioPlayback::DeviceLost(const std::string& why) {
+    if (lost_) return;
+    lost_ = true;
+    Detach();
+    Debug::LogWarning("audio: the sound device was lost (" + why + "); the game goes on silently");
+}
+
 void AudioPlayback::OnPlay(const AudioSource& source) {
     AudioCommand c;
     c.type = AudioCommand::Type::Play;

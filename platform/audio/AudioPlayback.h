@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/audio/AudioOutput.h"
 #include "platform/audio/VoiceMixer.h"
 #include "platform/core/EngineSystem.h"
@@ -19,6 +21,10 @@ class AudioPlayback : public AudioOutput, public EngineSystem {
     void Detach();
 
     VoiceMixer& mixer() { return mixer_; }
+    // The device went away while playing (unplugged, its server stopped): the sources carry on
+    // alone, as without a device, and the log says so once.
+    void DeviceLost(const std::string& why);
+    bool deviceLost() const { return lost_; }
 
     void OnPlay(const AudioSource& source) override;
     void OnStop(const AudioSource& source) override;
@@ -29,6 +35,7 @@ class AudioPlayback : public AudioOutput, public EngineSystem {
     void Send(const AudioCommand& command);
     VoiceMixer mixer_;
     bool attached_ = false;
+    bool lost_ = false;
 };
 
 }  // namespace orvo

@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Debug.h"
 #include "support/EngineFixture.h"
 
 namespace orvo {
@@ -120,6 +121,34 @@ TEST_F(AudioPlaybackTest, HeadlessStateIsTheSameWithADevice) {
     EXPECT_TRUE(source.isPlaying());
     RunFrames(6, 0.02);  // 0.12 s: longer than the 0.1 s clip
     EXPECT_FALSE(source.isPlaying());
+}
+
+}  // namespace
+}  // namespace orvo
+
+namespace orvo {
+namespace {
+
+TEST_F(AudioPlaybackTest, ALostDeviceLeavesTheGameSilentAndSaysSoOnce) {
+    AudioSource& source = MakeSource();
+    source.Play();
+    Pull(10);
+    ASSERT_EQ(playback.mixer().activeVoices(), 1);
+    Debug::Clear();
+    playback.DeviceLost("unplugged");
+    playback.DeviceLost("unplugged");
+    EXPECT_EQ(Debug::Lines().size(), 1u);
+    EXPECT_TRUE(
+        Debug::Contains("the sound device was lost (unplugged); the game goes on silently"));
+    EXPECT_TRUE(playback.deviceLost());
+    // Sources go on keeping their state; nothing is sent to the gone device any more.
+    source.Stop();
+    EXPECT_FALSE(source.isPlaying());
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    source.Stop();
+    Pull(10);
+    EXPECT_EQ(playback.mixer().activeVoices(), 1) << "the stop went nowhere";
 }
 
 }  // namespace

@@ -92,3 +92,77 @@ TEST(SoundSynth, ValidationNamesTheBadFieldAndRenderingStillCopes) {
 
 }  // namespace
 }  // namespace orvo
+
+namespace orvo {
+namespace {
+
+float PeakBetween(const AudioClip& clip, float from, float to) {
+    float peak = 0.0f;
+    size_t a = static_cast<size_t>(from * clip.sampleRate);
+    size_t b = std::min(clip.samples.size(), static_cast<size_t>(to * clip.sampleRate));
+    for (size_t i = a; i < b; ++i) peak = std::max(peak, std::fabs(clip.samples[i]));
+    return peak;
+}
+
+TEST(SoundSynthLayers, LayersMixFromTheirDelaysIntoOneClipAsLongAsTheLongest) {
+    SynthParameters thump;
+    thump.wave = SynthWave::Sine;
+    thump.attack = 0.001f;
+    thump.sustain = 0.0f;
+    thump.decay = 0.05f;
+    SynthParameters late = thump;
+    late.delay = 0.2f;
+    late.decay = 0.1f;
+    AudioClip clip = SoundSynth::Render(std::vector<SynthParameters>{thump, late}, "two");
+    EXPECT_NEAR(clip.length(), 0.301f, 0.002f);
+    EXPECT_GT(PeakBetween(clip, 0.0f, 0.05f), 0.2f);
+    EXPECT_EQ(PeakBetween(clip, 0.06f, 0.2f), 0.0f) << "a gap until the delayed layer";
+    EXPECT_GT(PeakBetween(clip, 0.2f, 0.25f), 0.2f);
+}
+
+TEST(SoundSynthLayers, AnArpeggioStepsThroughItsIntervals) {
+    SynthParameters p;
+    p.wave = SynthWave::Sine;
+    p.startFrequency = p.endFrequency = 400.0f;
+    p.attack = 0.0f;
+    p.sustain = 0.3f;
+    p.decay = 0.0f;
+    p.steps = {0.0f, 12.0f};
+    p.stepSeconds = 0.15f;
+    AudioClip clip = SoundSynth::Render(p, "arp");
+    EXPECT_NEAR(CrossingsPerSecond(clip, 0.01f, 0.14f), 800.0f, 40.0f);
+    EXPECT_NEAR(CrossingsPerSecond(clip, 0.16f, 0.29f), 1600.0f, 60.0f);
+}
+
+TEST(SoundSynthLayers, FiltersKeepTheirBandAndRemoveTheRest) {
+    struct Case {
+        SynthFilter filter;
+        float frequency;
+        bool passes;
+    };
+    const Case cases[] = {
+        {SynthFilter::LowPass, 200.0f, true},   {SynthFilter::LowPass, 8000.0f, false},
+        {SynthFilter::HighPass, 8000.0f, true}, {SynthFilter::HighPass, 200.0f, false},
+        {SynthFilter::BandPass, 1000.0f, true}, {SynthFilter::BandPass, 9000.0f, false},
+    };
+    for (const Case& c : cases) {
+        SynthParameters p;
+        p.wave = SynthWave::Sine;
+        p.startFrequency = p.endFrequency = c.frequency;
+        p.attack = 0.0f;
+        p.sustain = 0.2f;
+        p.decay = 0.0f;
+        p.filter = c.filter;
+        p.cutoff = p.cutoffEnd = 1000.0f;
+        p.volume = 1.0f;
+        float level = PeakBetween(SoundSynth::Render(p, "f"), 0.1f, 0.2f);
+        if (c.passes) {
+            EXPECT_GT(level, 0.7f) << static_cast<int>(c.filter) << " " << c.frequency;
+        } else {
+            EXPECT_LT(level, 0.2f) << static_cast<int>(c.filter) << " " << c.frequency;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvo

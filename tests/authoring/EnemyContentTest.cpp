@@ -139,7 +139,11 @@ TEST_F(EnemyContentTest, TheRosterHasEveryKindAnEliteAndABossEachFullyBuilt) {
     const ContentLibrary::SpawnTable& table = ContentLibrary::Get().spawnTable;
     ASSERT_NE(table.BossEnemy, nullptr);
     EXPECT_FLOAT_EQ(table.StartRate, 1.25f);
-    EXPECT_NE(ContentLibrary::Get().FindPooled("Vase"), nullptr);
+    const ContentLibrary::PoolEntry* vase = ContentLibrary::Get().FindPooled("Vase");
+    ASSERT_NE(vase, nullptr);
+    GameObject& v = Instantiate(*vase->templ);
+    EXPECT_NE(v.GetComponent<Vase>()->BreakSound, nullptr);
+    EXPECT_FALSE(v.GetComponent<Vase>()->PossibleDrops.empty());
 }
 
 TEST_F(EnemyContentTest, TheMixShiftsEveryThreeMinutesOverTheLoop) {
@@ -215,6 +219,8 @@ TEST_F(EnemyContentTest, BrokenEnemyContentNamesTheFileTheFieldAndTheFault) {
         {"pickups.json", "{ \"template\": \"HeartDrop\" }", "{ \"template\": \"HeartDrip\" }",
          "content/pickups.json: vase.PossibleDrops[0].template: no pooled template named "
          "'HeartDrip'"},
+        {"pickups.json", "\"BreakSound\": \"Vase break\"", "\"BreakSound\": \"Vase crack\"",
+         "content/pickups.json: vase.BreakSound: no clip named 'Vase crack' in sounds.json"},
         {"pickups.json", "\"name\": \"Vase\"", "\"name\": \"Urn\"",
          "content/pickups.json: vase.name: must be \"Vase\""},
     };

@@ -64,8 +64,9 @@ TEST_F(SandboxTest, PlayerWalksFightsLevelsUpAndPicksAnUpgrade) {
         shown = shown || (e && e->UpgradeIcon->sprite == picked->UpgradeIcon &&
                           e->UpgradeAmount->text == "1");
     }
-    bool listed =
-        data().PlayerEntity->Upgrades.empty() || data().PlayerEntity->Upgrades[0].Upgrade == picked;
+    // Upgrades that add no container (a weapon change) have nothing to show in the row.
+    bool listed = !data().PlayerEntity->Upgrades.empty() &&
+                  data().PlayerEntity->Upgrades[0].Upgrade == picked;
     EXPECT_TRUE(shown || !listed) << "a listing upgrade appears in the row";
 }
 

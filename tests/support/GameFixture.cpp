@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/TemplateLibrary.h"
 
@@ -17,6 +18,7 @@ GameObject& Panel(const char* name, GameObject& parent) {
 
 void GameTest::SetUp() {
     EngineTest::SetUp();
+    AudioMixer::Reset();
     clip_ = std::make_unique<AudioClip>();
     clip_->name = "OneSecond";
     clip_->samples.assign(44100, 0.0f);
@@ -82,6 +84,10 @@ void GameTest::SetUp() {
         if (gameplayBuilder_) gameplayBuilder_();
     });
     RunFrames(1);  // first frames of the services
+}
+
+void GameTest::TearDown() {
+    EngineTest::TearDown();
 }
 
 const Template& GameTest::AddPooled(Template t, int count) {

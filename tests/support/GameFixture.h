@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Scripts/Singletons/AudioManager.h"
@@ -22,6 +23,7 @@ namespace orvo::test {
 class GameTest : public EngineTest {
   protected:
     void SetUp() override;
+    void TearDown() override;
 
     GameManager& game() { return *GameManager::instance(); }
     UIManager& ui() { return *UIManager::instance(); }

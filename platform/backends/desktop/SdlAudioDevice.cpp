@@ -1,8 +1,11 @@
 #include "platform/backends/desktop/SdlAudioDevice.h"
 
+#include "platform/core/Engine.h"
+
 namespace orvo {
 
 SdlAudioDevice::~SdlAudioDevice() {
+    if (watching_) Engine::Get().RemoveSystem(*this);
     if (device_) SDL_CloseAudioDevice(device_);  // stops the callback before the mixer goes
     if (playback_) playback_->Detach();
 }
@@ -26,7 +29,17 @@ std::string SdlAudioDevice::Open() {
     playback_ = std::make_unique<AudioPlayback>(have.freq);
     playback_->Attach();
     SDL_PauseAudioDevice(device_, 0);
+    Engine::Get().AddSystem(*this);
+    watching_ = true;
     return {};
+}
+
+void SdlAudioDevice::EndFrame() {
+    if (!device_ || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) return;
+    // SDL stops a device that disappeared; closing it ends the callback before the mixer goes.
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    if (playback_) playback_->DeviceLost("it stopped while playing");
 }
 
 void SdlAudioDevice::Callback(void* self, Uint8* stream, int bytes) {

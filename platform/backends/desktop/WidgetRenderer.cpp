@@ -9,6 +9,7 @@
 
 #include "platform/backends/desktop/GlApi.h"
 #include "platform/backends/desktop/ImGuiColor.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -60,19 +61,22 @@ std::string WidgetRenderer::Initialise() {
     io.IniFilename = nullptr;  // nothing of ImGui's own windows is kept
     io.LogFilename = nullptr;
     std::vector<ImFont*> fonts;
-    if (std::filesystem::exists(kFontPath)) {
+    // The copy that travels with the game first, then the system's.
+    std::string fontPath = DataFolder::Find("fonts/DejaVuSans.ttf");
+    if (fontPath.empty()) fontPath = kFontPath;
+    if (std::filesystem::exists(fontPath)) {
         for (float size : kFontSizes) {
             ImFontConfig config;
             config.OversampleH = 2;
             config.OversampleV = 1;
-            if (ImFont* f = io.Fonts->AddFontFromFileTTF(kFontPath, size, &config, kGlyphs)) {
+            if (ImFont* f =
+                    io.Fonts->AddFontFromFileTTF(fontPath.c_str(), size, &config, kGlyphs)) {
                 fonts.push_back(f);
             }
         }
     }
     if (fonts.empty()) {
-        Debug::LogWarning(std::string("widgets: font ") + kFontPath +
-                          " not found; using the built-in font");
+        Debug::LogWarning("widgets: font " + fontPath + " not found; using the built-in font");
         fonts.push_back(io.Fonts->AddFontDefault());
     }
     labels_.SetFonts(std::move(fonts));

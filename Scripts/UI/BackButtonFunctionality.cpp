@@ -1,0 +1,18 @@
+#include "Scripts/UI/BackButtonFunctionality.h"
+
+#include "Scripts/Singletons/GameManager.h"
+#include "Scripts/UI/MenuSelection.h"
+
+namespace orvo {
+
+void BackButtonFunctionality::Update() {
+    InputAction* back = GameManager::Action("MenuBack");
+    if (!back || !back->IsPressed()) return;
+    Button* target = TargetButton.get();
+    if (!target) return;
+    if (EventSystem* events = MenuSelection::Events()) {
+        events->SetSelectedGameObject(&target->gameObject());
+    }
+}
+
+}  // namespace orvo

@@ -1,0 +1,48 @@
+#include "authoring/CreditsScreen.h"
+
+#include "Scripts/UIFunctionality.h"
+#include "authoring/ScreenLayout.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace orvo {
+
+void CreditsScreen::Build(const ScreenTexts& t) {
+    const ScreenStyle& s = t.style;
+    GameObject& screen = ScreenLayout::Screen("CreditsCanvas");
+    ScreenLayout::Backdrop(screen, s);
+    ScreenLayout::Heading(screen, t.Text("creditsHeading"), s);
+    Text& name =
+        WidgetFactory::Label(screen, "GameName", {{1200, 140}, {0.5f, 1}, {0.5f, 0.5f}, {0, -245}},
+                             t.Text("gameName"), s.titleSize * 0.55f);
+    name.color = s.accent;
+    float y = -345.0f;
+    for (const CreditLine& line : t.credits) {
+        if (!line.role.empty()) {
+            Text& role = ScreenLayout::Body(
+                screen, "Role", {{1400, 40}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}}, line.role, s);
+            role.color = s.muted;
+            role.fontSize = s.bodySize * 0.75f;
+            y -= 38.0f;
+        }
+        ScreenLayout::Body(screen, "Name", {{1400, 48}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}}, line.name,
+                           s);
+        y -= 60.0f;
+    }
+    Button& back = ScreenLayout::MakeButton(
+        screen, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {0, 60}}, t.Text("back"), s);
+    ScreenLayout::Bind(back, ScreenLayout::Actions(screen), "GoToTitle");
+    ScreenLayout::BackPath(screen, back);
+    ScreenLayout::FirstSelection(back);
+}
+
+void CreditsScreen::BuildOptionsBackdrop(const ScreenTexts& t) {
+    GameObject& screen = ScreenLayout::Screen("OptionsCanvas");
+    ScreenLayout::Backdrop(screen, t.style);
+    Text& name =
+        WidgetFactory::Label(screen, "GameName", {{1200, 140}, {0.5f, 1}, {0.5f, 0.5f}, {0, -78}},
+                             t.Text("gameName"), t.style.headingSize);
+    name.color = t.style.accent;
+}
+
+}  // namespace orvo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "authoring/ContentNode.h"
+#include "authoring/DungeonContent.h"
+#include "authoring/HudBuilder.h"
+#include "authoring/RoomContent.h"
+#include "authoring/WallContent.h"
+
+namespace orvo {
+
+class GameObject;
+
+// Everything the "Gameplay" screen is built from: the generator's values and its rooms and
+// walls, the walkable surface's settings, the look (camera, sun, fog) and the HUD.
+struct GameplayLayout {
+    DungeonContentData dungeon;
+    RoomTemplates rooms;
+    WallTemplates walls;
+    HudLayout hud;
+};
+
+// The screen of a run. Built at every load of "Gameplay" (a new run or a loop): the pool
+// rebuilds itself on the scene-loaded event, SpawnPlayer creates the chosen character, the
+// DungeonManager generates a fresh dungeon on its first frame and moves the player onto the start
+// room, the camera follows the player, and the HUD shows health, experience and upgrades. The
+// pause, options, game-over and victory panels, the boss bar and the saving indicator belong to
+// the run canvas that the menu state machine keeps across screens.
+class GameplayScreen {
+  public:
+    static constexpr const char* kName = "Gameplay";
+
+    // Reads dungeon.json, rooms.json and walls.json; the HUD layout is the one hud.json gave.
+    static GameplayLayout Read(const ContentNode& dungeon, const ContentNode& rooms,
+                               const ContentNode& walls, const HudLayout& hud);
+    static void Build(const GameplayLayout& layout);
+
+    // Where the spawn director joins the screen: it places the waves and vases around the player
+    // on the walkable surface. Nothing is added here until the enemy roster and its spawn table
+    // are in the content.
+    static void AddEnemySpawner(GameObject& screenRoot);
+};
+
+}  // namespace orvo

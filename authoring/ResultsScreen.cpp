@@ -1,0 +1,70 @@
+#include "authoring/ResultsScreen.h"
+
+#include "Scripts/ResultsMenu.h"
+#include "Scripts/UIFunctionality.h"
+#include "authoring/ScreenLayout.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace orvo {
+
+namespace {
+
+constexpr float kRowHeight = 78.0f;
+
+// One line of the results panel: the caption on the left, the value on the right.
+Text& Row(GameObject& panel, int index, const std::string& caption, const ScreenStyle& s,
+          Color valueColor) {
+    float y = -40.0f - kRowHeight * static_cast<float>(index);
+    GameObject& row = WidgetFactory::Widget(panel, "Row " + caption,
+                                            {{1000, kRowHeight - 8}, {0.5f, 1}, {0.5f, 1}, {0, y}});
+    if (index % 2 == 0) {
+        Color stripe = s.band;
+        stripe.a = 0.6f;
+        row.AddComponent<Image>(stripe, WidgetFactory::Rounded()).raycastTarget = false;
+    }
+    Text& label = ScreenLayout::Body(row, "Caption", {{600, 60}, {0, 0.5f}, {0, 0.5f}, {30, 0}},
+                                     caption, s, TextAlignment::Left);
+    label.color = s.muted;
+    Text& value = ScreenLayout::Body(row, "Value", {{360, 60}, {1, 0.5f}, {1, 0.5f}, {-30, 0}}, "",
+                                     s, TextAlignment::Right);
+    value.fontSize = s.bodySize * 1.2f;
+    value.color = valueColor;
+    return value;
+}
+
+}  // namespace
+
+void ResultsScreen::Build(const ScreenTexts& t) {
+    const ScreenStyle& s = t.style;
+    GameObject& screen = ScreenLayout::Screen("ResultsCanvas");
+    ScreenLayout::Backdrop(screen, s);
+    ResultsMenu& results = screen.AddComponent<ResultsMenu>();
+    results.ResultsHeader = Ref<Text>(ScreenLayout::Heading(screen, t.Text("resultsHeading"), s));
+
+    Image& panel =
+        WidgetFactory::Panel(screen, "Panel", {{1080, 560}, {0.5f, 1}, {0.5f, 1}, {0, -200}},
+                             s.panel, WidgetFactory::Rounded());
+    GameObject& p = panel.gameObject();
+    Color plain = s.buttonText;
+    results.RunDuration = Ref<Text>(Row(p, 0, t.Text("runTime"), s, plain));
+    results.SkillPoints = Ref<Text>(Row(p, 1, t.Text("pointsGained"), s, s.gold));
+    results.EnemiesSlain = Ref<Text>(Row(p, 2, t.Text("enemiesSlain"), s, plain));
+    results.HighestDamage = Ref<Text>(Row(p, 3, t.Text("highestDamage"), s, plain));
+    results.Level = Ref<Text>(Row(p, 4, t.Text("level"), s, plain));
+    results.EXP = Ref<Text>(Row(p, 5, t.Text("experience"), s, s.accent));
+
+    UIFunctionality& actions = ScreenLayout::Actions(screen);
+    Button& shop = ScreenLayout::MakeButton(screen, "ShopButton",
+                                            {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-310, 90}},
+                                            t.Text("toShop"), s);
+    ScreenLayout::Bind(shop, actions, "GoToSkillPoints");
+    Button& title = ScreenLayout::MakeButton(screen, "TitleButton",
+                                             {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {310, 90}},
+                                             t.Text("toTitle"), s);
+    ScreenLayout::Bind(title, actions, "GoToTitle");
+    ScreenLayout::FirstSelection(shop);
+    ScreenLayout::BackPath(screen, title);
+}
+
+}  // namespace orvo

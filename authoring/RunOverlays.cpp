@@ -1,0 +1,172 @@
+#include "authoring/RunOverlays.h"
+
+#include <vector>
+
+#include "Scripts/Singletons/GameManager.h"
+#include "Scripts/Singletons/UIManager.h"
+#include "Scripts/UI/MenuIndexPages.h"
+#include "Scripts/UI/OptionsMenu.h"
+#include "Scripts/UI/TransitionIfControllerConnected.h"
+#include "Scripts/UIFunctionality.h"
+#include "authoring/ScreenLayout.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+
+namespace orvo {
+
+namespace {
+
+// The rows of an overlay page start under its title.
+constexpr float kFirstRow = 140.0f;
+
+struct Overlay {
+    UIFunctionality& actions;
+    const ScreenStyle& style;
+    const ScreenTexts& texts;
+};
+
+GameObject& Page(GameObject& panel, const char* name, MenuIndexPages& pages) {
+    GameObject& page = WidgetFactory::Stretched(panel, name);
+    pages.Pages.push_back(Ref<GameObject>(page));
+    page.SetActive(pages.Pages.size() == 1);
+    return page;
+}
+
+Button& Row(const Overlay& o, GameObject& page, const char* name, int row, const std::string& label,
+            const char* action, OperationArg arg = {}) {
+    Button& b = ScreenLayout::ColumnButton(page, name, row, kFirstRow, label, o.style);
+    if (action) ScreenLayout::Bind(b, o.actions, action, std::move(arg));
+    return b;
+}
+
+// A click on `from` also moves a gamepad user's selection onto `to` on the page it opens.
+void LeadsTo(Button& from, Button& to) {
+    TransitionIfControllerConnected& t =
+        from.gameObject().AddComponent<TransitionIfControllerConnected>();
+    t.Trans = Ref<Button>(to);
+    from.onClick.AddBinding(t, "Transition");
+}
+
+void PageEntry(GameObject& page, Button& first, Button& back) {
+    ScreenLayout::FirstSelection(first);
+    ScreenLayout::BackPath(page, back);
+}
+
+void BuildPause(const Overlay& o, UIManager& ui) {
+    GameObject& panel = *ui.PauseMenuPanel;
+    MenuIndexPages& pages = panel.AddComponent<MenuIndexPages>();
+    pages.controller = ui.PauseMenuAnimator;
+    GameObject& main = Page(panel, "MainPage", pages);
+    Button& resume = Row(o, main, "ResumeButton", 0, "Resume", "UnpauseGame");
+    Row(o, main, "OptionsButton", 1, "Options", "EnterOptionsFromPause");
+    Button& leave = Row(o, main, "LeaveButton", 2, "Leave run", "SetPauseIndex", 1);
+    PageEntry(main, resume, resume);
+
+    GameObject& confirm = Page(panel, "LeavePage", pages);
+    ScreenLayout::Body(confirm, "Question", {{1400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}},
+                       "Leave this run? It ends here and goes to the results.", o.style);
+    Button& results = Row(o, confirm, "ResultsButton", 0, "Leave to results", "GoToResults");
+    Button& stay = Row(o, confirm, "StayButton", 1, "Keep playing", "SetPauseIndex", 0);
+    (void)results;
+    PageEntry(confirm, stay, stay);
+    LeadsTo(leave, stay);
+    LeadsTo(stay, leave);
+}
+
+// A toggle button whose label is the options panel's text for that setting.
+Button& Toggle(const Overlay& o, GameObject& page, const char* name, int row,
+               const char* placeholder, const char* action, Ref<Text>& label) {
+    Button& b = Row(o, page, name, row, placeholder, action);
+    label = Ref<Text>(b.gameObject().GetComponentInChildren<Text>(true));
+    return b;
+}
+
+void BuildOptions(const Overlay& o, UIManager& ui) {
+    GameObject& panel = *ui.OptionsPanel;
+    OptionsMenu& menu = panel.AddComponent<OptionsMenu>();
+    MenuIndexPages& pages = panel.AddComponent<MenuIndexPages>();
+    pages.controller = ui.OptionsMenuAnimator;
+
+    GameObject& main = Page(panel, "MainPage", pages);
+    Button& graphics = Row(o, main, "GraphicsButton", 0, "Graphics", "SetOptionsIndex", 1);
+    Button& audio = Row(o, main, "AudioButton", 1, "Audio", "SetOptionsIndex", 2);
+    Button& controls = Row(o, main, "ControlsButton", 2, "Controls", "SetOptionsIndex", 3);
+    Button& leave = Row(o, main, "BackButton", 3, o.texts.Text("back"), "EnterPauseFromOptions");
+    PageEntry(main, graphics, leave);
+
+    GameObject& display = Page(panel, "GraphicsPage", pages);
+    Button& resolution = Toggle(o, display, "ResolutionButton", 0, "Resolution", "ToggleResolution",
+                                menu.Resolution);
+    Toggle(o, display, "AspectButton", 1, "Aspect ratio", "ToggleAspectRatio", menu.Aspect);
+    Toggle(o, display, "WindowModeButton", 2, "Window mode", "ToggleWindowMode", menu.WindowMode);
+    Toggle(o, display, "VSyncButton", 3, "VSync", "ToggleVSYNC", menu.VSync);
+    Toggle(o, display, "FPSButton", 4, "Frame rate", "ToggleFPS", menu.FPS);
+    Row(o, display, "ApplyButton", 5, "Apply", "ApplyGraphicsSettings");
+    Button& displayBack =
+        Row(o, display, "BackButton", 6, o.texts.Text("back"), "SetOptionsIndex", 0);
+    PageEntry(display, resolution, displayBack);
+
+    GameObject& sound = Page(panel, "AudioPage", pages);
+    Ref<OptionsMenu> owner(menu);
+    auto slider = [&](const char* name, int row, Ref<Slider>& field) -> Slider& {
+        float y = kFirstRow - o.style.buttonSpacing * static_cast<float>(row);
+        ScreenLayout::Body(sound, std::string(name) + "Caption",
+                           {{300, 60}, {0.5f, 0.5f}, {1, 0.5f}, {-200, y}}, name, o.style,
+                           TextAlignment::Right);
+        GameObject& s = WidgetFactory::Widget(sound, std::string(name) + "Slider",
+                                              {{520, 36}, {0.5f, 0.5f}, {0, 0.5f}, {-160, y}});
+        Slider& widget = s.AddComponent<Slider>();
+        widget.onValueChanged.AddListener([owner](const OperationArg&) {
+            if (OptionsMenu* m = owner.get()) m->SoundSettingsUpdate();
+        });
+        field = Ref<Slider>(widget);
+        return widget;
+    };
+    Slider& master = slider("Master", 0, menu.Master);
+    slider("Effects", 1, menu.SFX);
+    slider("Music", 2, menu.Music);
+    Button& soundBack = Row(o, sound, "BackButton", 4, o.texts.Text("back"), "SetOptionsIndex", 0);
+    PageEntry(sound, soundBack, soundBack);
+    // The audio page opens on its first slider, which left and right then move.
+    audio.onClick.AddListener([m = Ref<Slider>(master)](const OperationArg&) {
+        if (m && GameManager::UsingGamepad()) m->Select();
+    });
+
+    GameObject& input = Page(panel, "ControlsPage", pages);
+    Button& autofire =
+        Toggle(o, input, "AutofireButton", 0, "Autofire", "ToggleAutofire", menu.Autofire);
+    Toggle(o, input, "AimButton", 1, "Face the move direction", "ToggleMoveWithAim",
+           menu.AimInMove);
+    Button& inputBack = Row(o, input, "BackButton", 3, o.texts.Text("back"), "SetOptionsIndex", 0);
+    PageEntry(input, autofire, inputBack);
+
+    LeadsTo(graphics, resolution);
+    LeadsTo(controls, autofire);
+    LeadsTo(displayBack, graphics);
+    LeadsTo(soundBack, audio);
+    LeadsTo(inputBack, controls);
+}
+
+void BuildEnd(const Overlay& o, GameObject& panel, bool victory) {
+    Button& results = Row(o, panel, "ResultsButton", victory ? 1 : 0, "See results", "GoToResults");
+    if (!victory) {
+        PageEntry(panel, results, results);
+        return;
+    }
+    Button& loop = Row(o, panel, "LoopButton", 0, "Loop: a harder dungeon", "LoopGame");
+    PageEntry(panel, loop, results);
+}
+
+}  // namespace
+
+void RunOverlays::Build(GameObject& canvas, UIManager& ui, const RunPanelStyle& /*panels*/,
+                        const ScreenTexts& texts) {
+    Overlay o{canvas.AddComponent<UIFunctionality>(), texts.style, texts};
+    BuildPause(o, ui);
+    BuildOptions(o, ui);
+    BuildEnd(o, *ui.GameOverPanel, false);
+    BuildEnd(o, *ui.VictoryPanel, true);
+}
+
+}  // namespace orvo

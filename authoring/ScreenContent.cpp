@@ -1,0 +1,142 @@
+#include "authoring/ScreenContent.h"
+
+#include "Scripts/Entity/EntityAttack/EntityAttack.h"
+#include "authoring/ContentLibrary.h"
+
+namespace orvo {
+
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+const std::vector<Pair> kTexts = {
+    {"gameName", "ORVO"},
+    {"tagline", "Descend. Survive the clock. Slay what waits at twenty minutes."},
+    {"play", "Play"},
+    {"records", "Records"},
+    {"skillPoints", "Skill Points"},
+    {"options", "Options"},
+    {"credits", "Credits"},
+    {"quit", "Quit"},
+    {"back", "Back"},
+    {"beatenBadge", "BOSS SLAIN"},
+    {"titleHint", "Arrows or d-pad to choose, Enter or A to confirm, Esc or B for back"},
+    {"webDisclaimer", "The browser build keeps its save in this browser only."},
+    {"bootPrompt", "Start"},
+    {"cssHeading", "CHOOSE YOUR HERO"},
+    {"select", "Select"},
+    {"bramHint", "LOCKED\nSurvive 10 minutes in one run"},
+    {"ysaHint", "LOCKED\nReach level 50"},
+    {"resultsHeading", "RESULTS"},
+    {"runTime", "Run time"},
+    {"pointsGained", "Skill points"},
+    {"enemiesSlain", "Enemies slain"},
+    {"highestDamage", "Best damage in one second"},
+    {"level", "Level reached"},
+    {"experience", "Experience collected"},
+    {"toShop", "Spend skill points"},
+    {"toTitle", "Title screen"},
+    {"shopHeading", "SKILL POINT SHOP"},
+    {"shopHint", "Permanent upgrades apply to every run from the next one on."},
+    {"refundAll", "Refund all"},
+    {"recordsHeading", "RECORDS"},
+    {"playtime", "Time played"},
+    {"runs", "Runs started"},
+    {"longestRun", "Longest run"},
+    {"highestLevel", "Highest level"},
+    {"expCollected", "Experience collected"},
+    {"totalSlain", "Enemies slain"},
+    {"bossDefeated", "The boss has been defeated"},
+    {"creditsHeading", "CREDITS"},
+    {"optionsHeading", "OPTIONS"},
+};
+
+const std::string kMissing;
+
+ScreenStyle ReadStyle(const ContentNode& s) {
+    s.ExpectOnly({"background", "band", "panel", "button", "buttonText", "accent", "gold", "muted",
+                  "locked", "titleSize", "headingSize", "buttonTextSize", "bodySize", "buttonSize",
+                  "buttonSpacing"});
+    ScreenStyle st;
+    st.background = s.ColorValue("background", st.background);
+    st.band = s.ColorValue("band", st.band);
+    st.panel = s.ColorValue("panel", st.panel);
+    st.button = s.ColorValue("button", st.button);
+    st.buttonText = s.ColorValue("buttonText", st.buttonText);
+    st.accent = s.ColorValue("accent", st.accent);
+    st.gold = s.ColorValue("gold", st.gold);
+    st.muted = s.ColorValue("muted", st.muted);
+    st.locked = s.ColorValue("locked", st.locked);
+    st.titleSize = s.Float("titleSize", st.titleSize, 8.0f, 400.0f);
+    st.headingSize = s.Float("headingSize", st.headingSize, 8.0f, 400.0f);
+    st.buttonTextSize = s.Float("buttonTextSize", st.buttonTextSize, 8.0f, 200.0f);
+    st.bodySize = s.Float("bodySize", st.bodySize, 8.0f, 200.0f);
+    st.buttonSize = s.Vector2Value("buttonSize", st.buttonSize);
+    if (st.buttonSize.x < 40 || st.buttonSize.y < 20 || st.buttonSize.x > 1900 ||
+        st.buttonSize.y > 400) {
+        s.Fail("buttonSize", "must be between [40, 20] and [1900, 400]");
+    }
+    st.buttonSpacing = s.Float("buttonSpacing", st.buttonSpacing, st.buttonSize.y, 400.0f);
+    return st;
+}
+
+// Tolerant of fields it does not use: the character list belongs to the character loader, which
+// reports its own faults.
+std::vector<CharacterCard> ReadCards(const ContentNode& characters) {
+    std::vector<CharacterCard> cards;
+    for (const ContentNode& c : characters.Array("characters")) {
+        CharacterCard card;
+        card.name = c.String("name");
+        card.attack = c.String("attack");
+        if (const EntityAttack* a = ContentLibrary::Get().FindAttack(card.attack)) {
+            card.melee = a->isMelee;
+            card.attackCooldown = a->Cooldown;
+        }
+        card.moveSpeed = c.Float("baseMoveSpeed", 5.0f);
+        card.gated = c.Bool("gated", false);
+        card.parts = PrimitiveModel::Read(c, "parts");
+        cards.push_back(std::move(card));
+    }
+    return cards;
+}
+
+}  // namespace
+
+const std::vector<Pair>& ScreenContent::DefaultTexts() {
+    return kTexts;
+}
+
+const std::string& ScreenTexts::Text(std::string_view key) const {
+    auto it = texts.find(key);
+    return it == texts.end() ? kMissing : it->second;
+}
+
+ScreenTexts ScreenContent::Read(const ContentNode& screens, const ContentNode& characters) {
+    screens.ExpectOnly({"style", "texts", "credits", "characterBlurbs", "pedestalSpin"});
+    ScreenTexts t;
+    t.style = ReadStyle(screens.Object("style", true));
+    ContentNode texts = screens.Object("texts", true);
+    std::vector<std::string_view> known;
+    for (const Pair& p : kTexts) known.push_back(p.first);
+    texts.ExpectOnly(known);
+    for (const Pair& p : kTexts) {
+        t.texts.emplace(std::string(p.first), texts.String(p.first, std::string(p.second)));
+    }
+    for (const ContentNode& line : screens.Array("credits", true)) {
+        line.ExpectOnly({"role", "name"});
+        t.credits.push_back({line.String("role", std::string(), true), line.String("name")});
+    }
+    ContentNode blurbs = screens.Object("characterBlurbs", true);
+    t.characters = ReadCards(characters);
+    std::vector<std::string_view> names;
+    for (const CharacterCard& c : t.characters) names.push_back(c.name);
+    blurbs.ExpectOnly(names);
+    for (const CharacterCard& c : t.characters) {
+        std::string blurb = blurbs.String(c.name, std::string(), true);
+        if (!blurb.empty()) t.blurbs.emplace(c.name, std::move(blurb));
+    }
+    t.pedestalSpin = screens.Float("pedestalSpin", t.pedestalSpin, -720.0f, 720.0f);
+    return t;
+}
+
+}  // namespace orvo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "authoring/ContentNode.h"
+#include "authoring/PrimitiveModel.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+
+namespace orvo {
+
+// The look shared by every menu screen, from the "style" object of screens.json.
+struct ScreenStyle {
+    Color background{0.045f, 0.05f, 0.075f, 1};
+    Color band{0.07f, 0.085f, 0.13f, 1};
+    Color panel{0.08f, 0.09f, 0.13f, 0.92f};
+    Color button{0.15f, 0.19f, 0.29f, 1};
+    Color buttonText{0.95f, 0.96f, 1.0f, 1};
+    Color accent{0.37f, 0.83f, 1.0f, 1};
+    Color gold{1.0f, 0.85f, 0.35f, 1};
+    Color muted{0.62f, 0.66f, 0.75f, 1};
+    Color locked{0.95f, 0.45f, 0.4f, 1};
+    float titleSize = 210.0f;
+    float headingSize = 84.0f;
+    float buttonTextSize = 40.0f;
+    float bodySize = 34.0f;
+    Vector2 buttonSize{560, 84};
+    float buttonSpacing = 100.0f;
+};
+
+// What the character selection shows of one character, read from characters.json beside the
+// character templates themselves.
+struct CharacterCard {
+    std::string name;
+    std::string attack;
+    bool melee = false;
+    float attackCooldown = 1.0f;
+    float moveSpeed = 5.0f;
+    bool gated = false;
+    std::vector<PrimitivePart> parts;
+};
+
+struct CreditLine {
+    std::string role;
+    std::string name;
+};
+
+// Texts, credits and styles of the menu screens, from screens.json (and the character list of
+// characters.json). Every text has a default; a key the game does not know is an error.
+struct ScreenTexts {
+    ScreenStyle style;
+    std::map<std::string, std::string, std::less<>> texts;
+    std::vector<CreditLine> credits;
+    std::map<std::string, std::string, std::less<>> blurbs;
+    std::vector<CharacterCard> characters;
+    float pedestalSpin = 30.0f;
+
+    // The text under `key`; the key must be one of the known ones.
+    const std::string& Text(std::string_view key) const;
+};
+
+class ScreenContent {
+  public:
+    static ScreenTexts Read(const ContentNode& screens, const ContentNode& characters);
+    // The known text keys with their defaults.
+    static const std::vector<std::pair<std::string_view, std::string_view>>& DefaultTexts();
+};
+
+}  // namespace orvo

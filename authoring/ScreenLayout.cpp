@@ -1,0 +1,105 @@
+#include "authoring/ScreenLayout.h"
+
+#include "Scripts/UI/BackButtonFunctionality.h"
+#include "Scripts/UI/SelectIfControllerConnected.h"
+#include "Scripts/UIFunctionality.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace orvo {
+
+namespace {
+
+// A clearly brighter, warmer face marks the keyboard selection; gamepad users also get the
+// renderer's pulsing frame.
+SelectableColors ButtonColors() {
+    SelectableColors c;
+    c.highlighted = {1.3f, 1.3f, 1.35f, 1.0f};
+    c.selected = {1.5f, 2.2f, 2.6f, 1.0f};
+    c.pressed = {0.8f, 0.8f, 0.85f, 1.0f};
+    c.disabled = {0.5f, 0.5f, 0.55f, 0.55f};
+    return c;
+}
+
+}  // namespace
+
+GameObject& ScreenLayout::Screen(const std::string& name, int sortingOrder) {
+    GameObject& screen = WidgetFactory::Canvas(name, sortingOrder);
+    screen.AddComponent<UIFunctionality>();
+    return screen;
+}
+
+UIFunctionality& ScreenLayout::Actions(GameObject& screen) {
+    UIFunctionality* actions = screen.GetComponent<UIFunctionality>();
+    return actions ? *actions : screen.AddComponent<UIFunctionality>();
+}
+
+void ScreenLayout::Backdrop(GameObject& screen, const ScreenStyle& style, bool opaque, bool band) {
+    if (opaque) {
+        Image& back =
+            WidgetFactory::Stretched(screen, "Background").AddComponent<Image>(style.background);
+        back.raycastTarget = false;
+        // A soft glow behind the middle of the screen keeps it from reading as one flat field.
+        Color glow = style.band;
+        glow.a = 0.55f;
+        WidgetFactory::Panel(screen, "Glow", {{1500, 760}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}},
+                             glow, WidgetFactory::Rounded())
+            .raycastTarget = false;
+    }
+    if (!band) return;
+    WidgetFactory::Panel(screen, "Band", {{1920, 156}, {0.5f, 1}, {0.5f, 1}, {}}, style.band)
+        .raycastTarget = false;
+    WidgetFactory::Panel(screen, "BandEdge", {{1920, 4}, {0.5f, 1}, {0.5f, 1}, {0, -156}},
+                         style.accent)
+        .raycastTarget = false;
+}
+
+Text& ScreenLayout::Heading(GameObject& parent, const std::string& text, const ScreenStyle& style,
+                            float y) {
+    Text& heading = WidgetFactory::Label(
+        parent, "Heading", {{1800, 120}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}}, text, style.headingSize);
+    heading.color = style.accent;
+    return heading;
+}
+
+Text& ScreenLayout::Body(GameObject& parent, const std::string& name, const Placement& at,
+                         const std::string& text, const ScreenStyle& style, TextAlignment align) {
+    Text& body = WidgetFactory::Label(parent, name, at, text, style.bodySize, align);
+    body.color = style.buttonText;
+    return body;
+}
+
+Button& ScreenLayout::MakeButton(GameObject& parent, const std::string& name, const Placement& at,
+                                 const std::string& label, const ScreenStyle& style,
+                                 float textSize) {
+    GameObject& o = WidgetFactory::Widget(parent, name, at);
+    o.AddComponent<Image>(style.button, WidgetFactory::Rounded());
+    Button& button = o.AddComponent<Button>();
+    button.colors = ButtonColors();
+    Text& text = WidgetFactory::Label(o, "Label", {at.size, {0.5f, 0.5f}, {0.5f, 0.5f}, {}}, label,
+                                      textSize > 0.0f ? textSize : style.buttonTextSize);
+    text.color = style.buttonText;
+    return button;
+}
+
+Button& ScreenLayout::ColumnButton(GameObject& parent, const std::string& name, int row, float top,
+                                   const std::string& label, const ScreenStyle& style) {
+    float y = top - style.buttonSpacing * static_cast<float>(row);
+    return MakeButton(parent, name, {style.buttonSize, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}}, label,
+                      style);
+}
+
+void ScreenLayout::Bind(Button& button, Component& target, const std::string& operation,
+                        OperationArg arg) {
+    button.onClick.AddBinding(target, operation, std::move(arg));
+}
+
+void ScreenLayout::BackPath(GameObject& holder, Button& back) {
+    holder.AddComponent<BackButtonFunctionality>().TargetButton = Ref<Button>(back);
+}
+
+void ScreenLayout::FirstSelection(Button& button) {
+    button.gameObject().AddComponent<SelectIfControllerConnected>();
+}
+
+}  // namespace orvo

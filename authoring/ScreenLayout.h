@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "authoring/ScreenContent.h"
+#include "authoring/WidgetFactory.h"
+#include "platform/core/Operation.h"
+
+namespace orvo {
+
+class Button;
+class Component;
+class UIFunctionality;
+
+// The building blocks every menu screen shares: a canvas carrying the screen's navigation
+// actions, the backdrop, headings, buttons bound to operations, the back path and the gamepad
+// user's first selection.
+class ScreenLayout {
+  public:
+    // A screen-space canvas with a UIFunctionality for its buttons to call.
+    static GameObject& Screen(const std::string& name, int sortingOrder = 0);
+    static UIFunctionality& Actions(GameObject& screen);
+    // A full-screen background with a band across the top for the heading; `opaque` false
+    // leaves the middle clear for a 3D view behind the canvas.
+    static void Backdrop(GameObject& screen, const ScreenStyle& style, bool opaque = true,
+                         bool band = true);
+    static Text& Heading(GameObject& parent, const std::string& text, const ScreenStyle& style,
+                         float y = -78.0f);
+    static Text& Body(GameObject& parent, const std::string& name, const Placement& at,
+                      const std::string& text, const ScreenStyle& style,
+                      TextAlignment align = TextAlignment::Center);
+    // A rounded button with a centred label; `textSize` 0 takes the style's.
+    static Button& MakeButton(GameObject& parent, const std::string& name, const Placement& at,
+                              const std::string& label, const ScreenStyle& style,
+                              float textSize = 0.0f);
+    // A button of the style's size in a vertical column: row 0 at `top`, rows going down.
+    static Button& ColumnButton(GameObject& parent, const std::string& name, int row, float top,
+                                const std::string& label, const ScreenStyle& style);
+    static void Bind(Button& button, Component& target, const std::string& operation,
+                     OperationArg arg = {});
+    // MenuBack (Escape, Backspace, B) selects `back` while this holder is active.
+    static void BackPath(GameObject& holder, Button& back);
+    // A gamepad user always has a selection: `button` while nothing else is.
+    static void FirstSelection(Button& button);
+};
+
+}  // namespace orvo

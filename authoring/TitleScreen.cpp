@@ -1,0 +1,110 @@
+#include "authoring/TitleScreen.h"
+
+#include "Scripts/Menu.h"
+#include "Scripts/ToggleIfGameBeaten.h"
+#include "Scripts/UIFunctionality.h"
+#include "Scripts/WebGLDisclaimer.h"
+#include "authoring/ScreenLayout.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+
+namespace orvo {
+
+namespace {
+
+Text& GameName(GameObject& screen, const ScreenTexts& t, float y) {
+    const ScreenStyle& s = t.style;
+    Text& shadow = WidgetFactory::Label(screen, "NameShadow",
+                                        {{1600, 260}, {0.5f, 1}, {0.5f, 0.5f}, {6, y - 8}},
+                                        t.Text("gameName"), s.titleSize);
+    shadow.color = {0, 0, 0, 0.55f};
+    Text& name =
+        WidgetFactory::Label(screen, "GameName", {{1600, 260}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}},
+                             t.Text("gameName"), s.titleSize);
+    name.color = s.accent;
+    return name;
+}
+
+// Shown in the web player only (WebGLDisclaimer), hidden as authored elsewhere.
+void Disclaimer(GameObject& screen, const ScreenTexts& t) {
+    Image& notice =
+        WidgetFactory::Panel(screen, "Disclaimer", {{900, 70}, {0.5f, 1}, {0.5f, 0.5f}, {0, -60}},
+                             t.style.panel, WidgetFactory::Rounded());
+    ScreenLayout::Body(notice.gameObject(), "Text", {{880, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
+                       t.Text("webDisclaimer"), t.style)
+        .fontSize = t.style.bodySize * 0.8f;
+    notice.gameObject().SetActive(false);
+    screen.AddComponent<WebGLDisclaimer>().Disclaimer = Ref<GameObject>(notice.gameObject());
+}
+
+}  // namespace
+
+void TitleScreen::Build(const ScreenTexts& t) {
+    const ScreenStyle& s = t.style;
+    GameObject& screen = ScreenLayout::Screen("TitleCanvas");
+    ScreenLayout::Backdrop(screen, s, true, false);
+    GameName(screen, t, -250);
+    Text& tagline = ScreenLayout::Body(
+        screen, "Tagline", {{1600, 50}, {0.5f, 1}, {0.5f, 0.5f}, {0, -400}}, t.Text("tagline"), s);
+    tagline.color = s.muted;
+
+    // Authored hidden: the gate shows it once the game has been beaten.
+    Image& badge = WidgetFactory::Panel(screen, "BeatenBadge",
+                                        {{420, 64}, {0.5f, 1}, {0.5f, 0.5f}, {640, -60}}, s.gold,
+                                        WidgetFactory::Rounded());
+    Text& badgeText = WidgetFactory::Label(badge.gameObject(), "Text",
+                                           {{400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
+                                           t.Text("beatenBadge"), s.bodySize);
+    badgeText.color = s.background;
+    badge.gameObject().SetActive(false);
+    screen.AddComponent<ToggleIfGameBeaten>().toggles.push_back(
+        Ref<GameObject>(badge.gameObject()));
+
+    UIFunctionality& actions = ScreenLayout::Actions(screen);
+    struct Entry {
+        const char* name;
+        const char* text;
+        const char* action;
+    };
+    const Entry entries[] = {
+        {"PlayButton", "play", "GoToCSS"},
+        {"RecordsButton", "records", "GoToRecords"},
+        {"SkillPointsButton", "skillPoints", "GoToSkillPoints"},
+        {"OptionsButton", "options", "EnterOptionsFromTitle"},
+        {"CreditsButton", "credits", "GoToCredits"},
+        {"QuitButton", "quit", "ExitGame"},
+    };
+    Button* first = nullptr;
+    Button* last = nullptr;
+    int row = 0;
+    for (const Entry& e : entries) {
+        Button& b = ScreenLayout::ColumnButton(screen, e.name, row++, 20, t.Text(e.text), s);
+        ScreenLayout::Bind(b, actions, e.action);
+        if (!first) first = &b;
+        last = &b;
+    }
+    ScreenLayout::FirstSelection(*first);
+    // Back on the title goes to Quit, which still needs a press.
+    ScreenLayout::BackPath(screen, *last);
+    Text& hint = ScreenLayout::Body(screen, "Hint", {{1700, 40}, {0.5f, 0}, {0.5f, 0}, {0, 10}},
+                                    t.Text("titleHint"), s);
+    hint.fontSize = s.bodySize * 0.7f;
+    hint.color = s.muted;
+    Disclaimer(screen, t);
+}
+
+void TitleScreen::BuildSplash(const ScreenTexts& t) {
+    const ScreenStyle& s = t.style;
+    GameObject& screen = ScreenLayout::Screen("SplashCanvas");
+    ScreenLayout::Backdrop(screen, s);
+    GameName(screen, t, -420);
+    Menu& menu = screen.AddComponent<Menu>();
+    Button& start =
+        ScreenLayout::ColumnButton(screen, "StartButton", 0, -160, t.Text("bootPrompt"), s);
+    ScreenLayout::Bind(start, menu, "OnPlayButton");
+    ScreenLayout::FirstSelection(start);
+    ScreenLayout::BackPath(screen, start);
+    Disclaimer(screen, t);
+}
+
+}  // namespace orvo

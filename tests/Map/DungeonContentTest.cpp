@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "authoring/ContentErrors.h"
+#include "authoring/GameContent.h"
+#include "support/EngineFixture.h"
+
+namespace orvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private copy of the game's content folder that a test may damage.
+class DungeonContentTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameContent::Unload();
+        folder_ = fs::path(::testing::TempDir()) / ("orvo_dungeon_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        GameContent::Unload();
+        fs::remove_all(folder_);
+    }
+    void Replace(const char* file, const std::string& from, const std::string& to) {
+        fs::path p = folder_ / file;
+        std::ifstream in(p);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string s = text.str();
+        size_t at = s.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        s.replace(at, from.size(), to);
+        std::ofstream(p) << s;
+    }
+    std::string LoadError() {
+        try {
+            GameContent::Load(folder_.string());
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "";
+    }
+    fs::path folder_;
+};
+
+TEST_F(DungeonContentTest, ShippedDungeonHasItsRoomsAndWalls) {
+    ASSERT_EQ(LoadError(), "");
+    const GameplayLayout& l = GameContent::gameplay();
+    EXPECT_NE(l.rooms.startRoom, nullptr);
+    EXPECT_NE(l.rooms.endRoom, nullptr);
+    EXPECT_GE(l.rooms.regularRooms.size(), 6u);
+    EXPECT_GE(l.walls.walls.size(), 1u);
+    EXPECT_EQ(l.dungeon.generator.RoomCount, 15);
+    EXPECT_EQ(l.dungeon.generator.RoomWidth, l.rooms.cellSize.x);
+}
+
+TEST_F(DungeonContentTest, BrokenDungeonContentIsRefusedNamingTheFileAndField) {
+    struct Case {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* expected;
+        const char* from2 = nullptr;  // a second change to the same file
+        const char* to2 = nullptr;
+    };
+    const Case cases[] = {
+        {"rooms.json", R"({"kind": "Brazier", "position": [3.4, 0, 3.4]})",
+         R"({"kind": "Brazier", "position": [0.5, 0, 0.5]})",
+         "content/rooms.json: startRoom.props[0].position: the Brazier covers the start room's "
+         "centre, where the player starts: it must stay on the navigation surface"},
+        {"rooms.json", R"({"kind": "Brazier", "position": [3.4, 0, 3.4]})",
+         R"({"kind": "Pillar", "position": [4.2, 0, 0.5]})",
+         "content/rooms.json: startRoom.props[0].position: the Pillar blocks the middle of a side, "
+         "the way into the next room"},
+        {"rooms.json", R"({"kind": "Brazier", "position": [3.4, 0, 3.4]})",
+         R"({"kind": "Pillar", "position": [4.8, 0, 3.4]})",
+         "content/rooms.json: startRoom.props[0].position: the Pillar reaches out of its 10 x 10 "
+         "cell"},
+        {"rooms.json", R"({"kind": "Brazier", "position": [3.4, 0, 3.4]})",
+         R"({"kind": "Fountain", "position": [3.4, 0, 3.4]})",
+         "content/rooms.json: startRoom.props[0].kind: no prop kind named 'Fountain' in propKinds"},
+        {"rooms.json", R"("regularRooms": [)", R"("regularRooms": [], "spareRooms": [)",
+         "content/rooms.json: regularRooms: empty: the dungeon needs at least one regular room"},
+        {"walls.json", R"("walls": [)", R"("walls": [], "spareWalls": [)",
+         "content/walls.json: walls: empty: the dungeon needs at least one wall piece"},
+        {"walls.json", R"({"offset": [1, 0]})", R"({"offset": [0.5, 0]})",
+         "content/walls.json: walls[0].toggles[0].requirements[0].offset: must be whole cells"},
+        {"dungeon.json", R"("GenerationMethod": "OPEN")", R"("GenerationMethod": "HALLWAYS")",
+         "content/dungeon.json: generator.HallwayMin: 8 must be less than HallwayMax (8), the "
+         "upper bound of a hallway's length, which is excluded",
+         R"("HallwayMin": 6)", R"("HallwayMin": 8)"},
+        {"dungeon.json", R"("GenerationMethod": "OPEN")", R"("GenerationMethod": "MAZE")",
+         "content/dungeon.json: generator.GenerationMethod"},
+        {"dungeon.json", R"("RoomWidth": 10)", R"("RoomWidth": 12)",
+         "content/dungeon.json: generator.RoomWidth: 12.000000 does not fit the 10 x 10 cells "
+         "rooms.json is laid out for"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        SetUp();
+        Replace(c.file, c.from, c.to);
+        if (c.from2) Replace(c.file, c.from2, c.to2);
+        std::string error = LoadError();
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace orvo::test

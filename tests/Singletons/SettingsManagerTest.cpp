@@ -1,0 +1,294 @@
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Screen.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "support/GameFixture.h"
+
+namespace orvo::test {
+namespace {
+
+float Level(const char* parameter) {
+    float db = 1234.0f;
+    AudioMixer::GetFloat(parameter, db);
+    return db;
+}
+
+// The services have had their first frame: the settings service started without stored
+// settings, on the desktop.
+class SettingsManagerTest : public GameTest {
+  protected:
+    SettingsManager& s() { return settingsManager(); }
+    // Stores a complete set of settings, as an earlier start would have.
+    void StoreSettings(int resolution, int aspect, int windowMode, int vsync, int fps, float master,
+                       float sfx, float music, int autofire, int aim) {
+        PlayerPrefs::SetInt("Resolution", resolution);
+        PlayerPrefs::SetInt("Aspect", aspect);
+        PlayerPrefs::SetInt("WindowMode", windowMode);
+        PlayerPrefs::SetInt("VSync", vsync);
+        PlayerPrefs::SetInt("FPS", fps);
+        PlayerPrefs::SetFloat("MasterVol", master);
+        PlayerPrefs::SetFloat("SFXVol", sfx);
+        PlayerPrefs::SetFloat("MusicVol", music);
+        PlayerPrefs::SetInt("Autofire", autofire);
+        PlayerPrefs::SetInt("AimWithMove", aim);
+        PlayerPrefs::SetString("SavedSettings", "Saved");
+    }
+    // The service's first frame once more, on the store as it stands.
+    void StartAgain() { s().Start(); }
+};
+
+TEST_F(SettingsManagerTest, FirstStartOnTheDesktopStoresAndAppliesTheDefaults) {
+    EXPECT_EQ(s().Resolution, 0) << "not the constructor's 2";
+    EXPECT_EQ(s().Aspect, 0);
+    EXPECT_EQ(s().WindowMode, 0);
+    EXPECT_EQ(s().VSync, 0);
+    EXPECT_EQ(s().FPS, 1);
+    EXPECT_EQ(s().MasterVol, 1.0f);
+    EXPECT_TRUE(s().Autofire);
+    EXPECT_TRUE(s().AimWithMovement);
+
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 720);
+    EXPECT_EQ(Screen::fullScreenMode(), FullScreenMode::Windowed);
+    EXPECT_EQ(Screen::targetFrameRate(), 60);
+    EXPECT_EQ(Screen::vSyncCount(), 0);
+    for (const char* p : {"MasterVol", "MusicVol", "SFXVol"}) EXPECT_EQ(Level(p), 0.0f) << p;
+
+    EXPECT_EQ(PlayerPrefs::GetString("SavedSettings"), "Saved");
+    EXPECT_EQ(PlayerPrefs::GetInt("FPS", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("Autofire", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("AimWithMove", -1), 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("MusicVol", -1), 1.0f);
+}
+
+TEST_F(SettingsManagerTest, TheWebPlayerStartsAtHalfMasterVolumeAndKeepsItsScreenSize) {
+    PlayerPrefs::DeleteAll();
+    Application::SetPlatform(RuntimePlatform::WebPlayer);
+    Screen::SetResolution(1000, 600, FullScreenMode::Windowed);
+    StartAgain();
+    EXPECT_EQ(s().MasterVol, 0.5f);
+    EXPECT_EQ(Level("MasterVol"), -10.0f);
+    EXPECT_EQ(Screen::width(), 1000);
+    EXPECT_EQ(Screen::height(), 600);
+
+    // Every apply forces windowed mode, resolution 0 and aspect 1.
+    s().WindowMode = 2;
+    s().Resolution = 4;
+    s().Aspect = 2;
+    s().ApplyGraphicsSettings();
+    EXPECT_EQ(s().WindowMode, 0);
+    EXPECT_EQ(s().Resolution, 0);
+    EXPECT_EQ(s().Aspect, 1);
+    EXPECT_EQ(Screen::width(), 1000);
+    EXPECT_EQ(PlayerPrefs::GetInt("Aspect"), 1);
+}
+
+TEST_F(SettingsManagerTest, StoredSettingsAreReadBackAndApplied) {
+    StoreSettings(3, 1, 2, 1, 0, 0.5f, 0.25f, 0.0f, 0, 1);
+    StartAgain();
+    EXPECT_EQ(s().Resolution, 3);
+    EXPECT_EQ(s().Aspect, 1);
+    EXPECT_FALSE(s().Autofire);
+    EXPECT_TRUE(s().AimWithMovement);
+    EXPECT_EQ(Screen::width(), 1920);
+    EXPECT_EQ(Screen::height(), 1200);
+    EXPECT_EQ(Screen::fullScreenMode(), FullScreenMode::ExclusiveFullScreen);
+    EXPECT_EQ(Screen::targetFrameRate(), 30);
+    EXPECT_EQ(Screen::vSyncCount(), 1);
+    EXPECT_EQ(Level("MasterVol"), -10.0f);
+    EXPECT_EQ(Level("SFXVol"), -15.0f);
+    EXPECT_EQ(Level("MusicVol"), -80.0f);
+
+    PlayerPrefs::DeleteKey("FPS");  // a key that is missing reads as 0
+    StartAgain();
+    EXPECT_EQ(s().FPS, 0);
+}
+
+TEST_F(SettingsManagerTest, EachToggleCyclesItsSettingWithoutApplyingOrSaving) {
+    struct Case {
+        const char* name;
+        void (SettingsManager::*toggle)();
+        int SettingsManager::*field;
+        std::vector<int> cycle;  // the values after each toggle, from the first-start value
+    } cases[] = {
+        {"ToggleResolution",
+         &SettingsManager::ToggleResolution,
+         &SettingsManager::Resolution,
+         {1, 2, 3, 4, 5, 0}},
+        {"ToggleAspectRatio",
+         &SettingsManager::ToggleAspectRatio,
+         &SettingsManager::Aspect,
+         {1, 2, 0}},
+        {"ToggleWindowMode",
+         &SettingsManager::ToggleWindowMode,
+         &SettingsManager::WindowMode,
+         {1, 2, 0}},
+        {"ToggleFPS", &SettingsManager::ToggleFPS, &SettingsManager::FPS, {0, 1}},
+        {"ToggleVSYNC", &SettingsManager::ToggleVSYNC, &SettingsManager::VSync, {1, 0}},
+    };
+    auto stored = [] {
+        std::vector<int> values;
+        for (const char* key : {"Resolution", "Aspect", "WindowMode", "FPS", "VSync"})
+            values.push_back(PlayerPrefs::GetInt(key, -1));
+        return values;
+    };
+    const std::vector<int> before = stored();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int expected : c.cycle) {
+            (s().*c.toggle)();
+            EXPECT_EQ(s().*c.field, expected);
+        }
+    }
+    EXPECT_EQ(Screen::width(), 1280) << "nothing applied";
+    EXPECT_EQ(Screen::targetFrameRate(), 60);
+    EXPECT_EQ(stored(), before) << "nothing saved";
+}
+
+TEST_F(SettingsManagerTest, GetResPicksTheRowOfTheAspectsTableAsItStands) {
+    const int tables[3][6][2] = {
+        {{1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}, {2560, 1152}, {3840, 2160}},
+        {{1280, 800}, {1440, 900}, {1600, 1000}, {1920, 1200}, {2560, 1600}, {3840, 2400}},
+        {{1280, 960}, {1366, 1080}, {1600, 1200}, {1920, 1440}, {2560, 1536}, {3840, 2304}}};
+    for (int aspect = 0; aspect < 3; ++aspect) {
+        for (int index = 0; index < 8; ++index) {
+            SCOPED_TRACE(std::to_string(aspect) + "/" + std::to_string(index));
+            s().Aspect = aspect;
+            s().Resolution = index;
+            Vector2 res = s().GetRes();
+            EXPECT_EQ(res.x, tables[aspect][index % 6][0]);
+            EXPECT_EQ(res.y, tables[aspect][index % 6][1]);
+        }
+    }
+    for (int aspect : {3, 7, -1}) {
+        s().Aspect = aspect;
+        s().Resolution = 4;
+        EXPECT_EQ(s().GetRes().x, 1600.0f);
+        EXPECT_EQ(s().GetRes().y, 900.0f);
+    }
+}
+
+TEST_F(SettingsManagerTest, VolumesMapToMixerLevels) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        float volume;
+        float decibels;
+    } cases[] = {{1.0f, 0.0f},    {0.5f, -10.0f}, {0.0f, -80.0f}, {-1.0f, -80.0f},
+                 {1e-6f, -20.0f}, {5.0f, 0.0f},   {nan, -80.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volume);
+        s().MasterVol = c.volume;
+        s().MusicVol = 1.0f;
+        s().SFXVol = c.volume;
+        s().ApplyAudioSetting();
+        EXPECT_NEAR(Level("MasterVol"), c.decibels, 1e-4f);
+        EXPECT_NEAR(Level("SFXVol"), c.decibels, 1e-4f);
+        EXPECT_EQ(Level("MusicVol"), 0.0f);
+    }
+}
+
+TEST_F(SettingsManagerTest, ApplyingSetsModeRoundedSizeCapAndSyncThenStores) {
+    struct Case {
+        int windowMode;
+        FullScreenMode mode;
+    } cases[] = {{0, FullScreenMode::Windowed},
+                 {1, FullScreenMode::FullScreenWindow},
+                 {2, FullScreenMode::ExclusiveFullScreen},
+                 {3, FullScreenMode::Windowed},
+                 {-1, FullScreenMode::Windowed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.windowMode);
+        s().WindowMode = c.windowMode;
+        s().ApplyGraphicsSettings();
+        EXPECT_EQ(Screen::fullScreenMode(), c.mode);
+        EXPECT_EQ(PlayerPrefs::GetInt("WindowMode", 99), c.windowMode);
+    }
+    s().Aspect = 2;
+    s().Resolution = 4;
+    s().FPS = 0;
+    s().VSync = 1;
+    s().ApplyGraphicsSettings();
+    EXPECT_EQ(Screen::width(), 2560);
+    EXPECT_EQ(Screen::height(), 1536);
+    EXPECT_EQ(Screen::targetFrameRate(), 30);
+    EXPECT_EQ(Screen::vSyncCount(), 1);
+
+    s().aspect4by3Resolutions[0] = {1280.5f, 961.5f};  // halves go to the even neighbour
+    s().Resolution = 0;
+    s().ApplyGraphicsSettings();
+    EXPECT_EQ(Screen::width(), 1280);
+    EXPECT_EQ(Screen::height(), 962);
+}
+
+TEST_F(SettingsManagerTest, LevelsFollowTheVolumesLiveOnlyWhileTheOptionsAreOpen) {
+    ui().menuState = MenuState::GAMEPLAY;
+    s().MusicVol = 0.5f;
+    RunFrames(2);
+    EXPECT_EQ(Level("MusicVol"), 0.0f);
+    ui().menuState = MenuState::OPTIONS;
+    RunFrames(1);
+    EXPECT_EQ(Level("MusicVol"), -10.0f);
+}
+
+TEST_F(SettingsManagerTest, TheServiceStoresItsSettingsWhenDeactivated) {
+    s().MusicVol = 0.25f;
+    s().ToggleFPS();
+    EXPECT_EQ(PlayerPrefs::GetFloat("MusicVol"), 1.0f);
+    s().gameObject().SetActive(false);
+    EXPECT_EQ(PlayerPrefs::GetFloat("MusicVol"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetInt("FPS", -1), 0);
+}
+
+// Hand-edited values that would break the window or the mixer are brought back into range,
+// each with a log line naming the file and the key.
+TEST_F(SettingsManagerTest, DamagedStoredValuesAreClampedWithALogLine) {
+    struct Case {
+        const char* key;
+        std::function<void()> store;
+        std::function<void()> check;
+    } cases[] = {
+        {"Resolution", [] { PlayerPrefs::SetInt("Resolution", -3); },
+         [this] { EXPECT_EQ(s().Resolution, 0); }},
+        {"FPS", [] { PlayerPrefs::SetInt("FPS", -4); },
+         [this] {
+             EXPECT_EQ(s().FPS, 0);
+             EXPECT_EQ(Screen::targetFrameRate(), 30);
+         }},
+        {"VSync", [] { PlayerPrefs::SetInt("VSync", 9); }, [this] { EXPECT_EQ(s().VSync, 1); }},
+        {"MasterVol", [] { PlayerPrefs::SetFloat("MasterVol", 5.0f); },
+         [this] {
+             EXPECT_EQ(s().MasterVol, 1.0f);
+             EXPECT_EQ(Level("MasterVol"), 0.0f);
+         }},
+        {"MusicVol", [] { PlayerPrefs::SetFloat("MusicVol", -2.0f); },
+         [this] {
+             EXPECT_EQ(s().MusicVol, 0.0f);
+             EXPECT_EQ(Level("MusicVol"), -80.0f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        StoreSettings(1, 0, 0, 0, 1, 1, 1, 1, 1, 1);
+        c.store();
+        Debug::Clear();
+        StartAgain();
+        c.check();
+        EXPECT_TRUE(Debug::Contains(std::string(c.key) + " ")) << Debug::LastLine();
+        EXPECT_TRUE(Debug::Contains(PlayerPrefs::filePath()));
+        EXPECT_GT(Screen::width(), 0);
+    }
+    // An aspect out of range is absorbed: 1600 x 900, the aspect kept as stored.
+    StoreSettings(1, 7, 0, 0, 1, 1, 1, 1, 1, 1);
+    StartAgain();
+    EXPECT_EQ(s().Aspect, 7);
+    EXPECT_EQ(Screen::width(), 1600);
+    EXPECT_EQ(Screen::height(), 900);
+}
+
+}  // namespace
+}  // namespace orvo::test

@@ -1,0 +1,250 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "Scripts/Singletons/GameManager.h"
+#include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Singletons/UIManager.h"
+#include "desktop/DesktopTest.h"
+#include "platform/core/Screen.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UILayout.h"
+#include "support/MenuJourney.h"
+
+namespace orvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real screens in a real window, used through SDL events only: mouse events, the Escape key
+// and a virtual game controller.
+class MenuWindowTest : public DesktopTest {
+  protected:
+    void SetUp() override {
+        DesktopTest::SetUp();
+        if (IsSkipped()) return;
+        folder_ = fs::path(::testing::TempDir()) / ("orvo_window_" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        MenuJourney::Start(folder_.string());
+        Frames(3);
+    }
+    void TearDown() override {
+        if (pad_) {
+            SDL_JoystickClose(pad_);
+            SDL_JoystickDetachVirtual(padIndex_);
+            Frames(2);
+        }
+        InputSystem::Get().ClearAll();
+        InputSystem::Get().SetControlScheme(InputSystem::kKeyboardMouseScheme);
+        DesktopTest::TearDown();
+        MenuJourney::Finish();
+        fs::remove_all(folder_);
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) DrawFrame();
+    }
+    // Distinct colours over a coarse grid of the last frame: a screen that draws its widgets has
+    // many, an empty or failed one has one or two.
+    int Colours() const {
+        std::set<int> seen;
+        for (int y = 4; y < kHeight; y += 9) {
+            for (int x = 4; x < kWidth; x += 9) {
+                Pixel p = At(x, y);
+                seen.insert((p.r / 16) << 8 | (p.g / 16) << 4 | (p.b / 16));
+            }
+        }
+        return static_cast<int>(seen.size());
+    }
+    void ExpectScreen(const char* screen, MenuState state) {
+        EXPECT_EQ(MenuJourney::Screen(), screen);
+        EXPECT_EQ(UIManager::instance()->menuState, state) << screen;
+        EXPECT_GE(Colours(), 6) << screen << " draws its widgets";
+        Snapshot(std::string(screen) + "_" + std::to_string(snapshot_++));
+    }
+    // With ORVO_SCREENSHOT_DIR set, the current screen is also written there at 1280 x 720.
+    void Snapshot(const std::string& name) {
+        const char* dir = std::getenv("ORVO_SCREENSHOT_DIR");
+        if (!dir) return;
+        Screen::SetResolution(1280, 720, FullScreenMode::Windowed);
+        backend().PumpEvents();
+        Engine::Get().Frame(1.0 / 60.0);
+        backend().SaveScreenshot(std::string(dir) + "/" + prefix_ + name + ".png");
+        backend().Present();
+        Screen::SetResolution(kWidth, kHeight, FullScreenMode::Windowed);
+        backend().PumpEvents();
+        // The resize moves the pointer across the window, which hands the menus to the mouse;
+        // a harmless pad button takes them back.
+        if (pad_) Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    }
+
+    // A left click in the middle of the named button, as the window system reports it.
+    void Click(const char* name) {
+        Button* button = MenuJourney::FindButton(name);
+        ASSERT_NE(button, nullptr) << name;
+        UILayout::Frame frame;
+        ASSERT_TRUE(UILayout::FrameOf(button->gameObject(), frame));
+        Vector2 screen = UILayout::CanvasToScreen(frame.rect.center());
+        int x = static_cast<int>(screen.x);
+        int y = Screen::height() - static_cast<int>(screen.y);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+        Frames(1);
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event b{};
+            b.type = type;
+            b.button.button = SDL_BUTTON_LEFT;
+            b.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            b.button.x = x;
+            b.button.y = y;
+            SDL_PushEvent(&b);
+            Frames(1);
+        }
+        Frames(3);
+    }
+    void Key(SDL_Scancode key) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.keysym.scancode = key;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            SDL_PushEvent(&e);
+            Frames(2);
+        }
+        Frames(2);
+    }
+
+    // A game controller that exists only in SDL, which the backend opens like a real one.
+    bool AttachPad() {
+        padIndex_ =
+            SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                      SDL_CONTROLLER_BUTTON_MAX, 0);
+        if (padIndex_ < 0) return false;
+        pad_ = SDL_JoystickOpen(padIndex_);
+        Frames(3);
+        return pad_ != nullptr;
+    }
+    void Press(SDL_GameControllerButton button) {
+        SDL_JoystickSetVirtualButton(pad_, button, SDL_PRESSED);
+        Frames(2);
+        SDL_JoystickSetVirtualButton(pad_, button, SDL_RELEASED);
+        Frames(4);
+    }
+    std::string SelectedName() const {
+        GameObject* s = MenuJourney::Selected();
+        return s ? s->name : "(nothing)";
+    }
+
+    fs::path folder_;
+    SDL_Joystick* pad_ = nullptr;
+    int padIndex_ = -1;
+    int snapshot_ = 0;
+    std::string prefix_;
+};
+
+TEST_F(MenuWindowTest, MouseClicksLeadFromTheTitleIntoARunAndThroughPauseAndOptions) {
+    prefix_ = "mouse_";
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    Click("PlayButton");
+    ExpectScreen("CSS", MenuState::IDLE);
+    // The models stand above the cards: something other than the background is drawn there.
+    Pixel background = At(4, kHeight / 2);
+    int model = Count(0, kHeight / 2, kWidth, kHeight * 3 / 4, [&](Pixel p) {
+        return std::abs(p.r - background.r) + std::abs(p.g - background.g) +
+                   std::abs(p.b - background.b) >
+               60;
+    });
+    EXPECT_GT(model, 500) << "the characters turn on their pedestals";
+    Click("SelectButton");
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+    ASSERT_NE(PlayerData::instance()->PlayerObject.get(), nullptr);
+    Key(SDL_SCANCODE_ESCAPE);
+    ExpectScreen("Gameplay", MenuState::PAUSE);
+    Click("OptionsButton");
+    ExpectScreen("Gameplay", MenuState::OPTIONS);
+    Click("GraphicsButton");
+    ExpectScreen("Gameplay", MenuState::OPTIONS);
+    Click("BackButton");
+    Click("BackButton");
+    ExpectScreen("Gameplay", MenuState::PAUSE);
+    Click("ResumeButton");
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+}
+
+// Every screen used with a game controller alone; the selection is always there, and found
+// again when the selected button is hidden.
+TEST_F(MenuWindowTest, AGamepadAloneUsesEveryScreen) {
+    prefix_ = "pad_";
+    if (!AttachPad()) GTEST_SKIP() << "no virtual game controller: " << SDL_GetError();
+    Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);  // any button: the pad becomes the device in use
+    ASSERT_EQ(InputSystem::Get().currentControlScheme(), InputSystem::kGamepadScheme);
+    EXPECT_EQ(SelectedName(), "PlayButton");
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("CSS", MenuState::IDLE);
+    EXPECT_EQ(SelectedName(), "SelectButton");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+
+    Press(SDL_CONTROLLER_BUTTON_START);
+    ExpectScreen("Gameplay", MenuState::PAUSE);
+    EXPECT_EQ(SelectedName(), "ResumeButton");
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(SelectedName(), "OptionsButton");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("Gameplay", MenuState::OPTIONS);
+    EXPECT_EQ(SelectedName(), "GraphicsButton") << "the hidden pause button's selection moved on";
+    Press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(SelectedName(), "BackButton");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("Gameplay", MenuState::PAUSE);
+    EXPECT_EQ(SelectedName(), "ResumeButton");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+
+    GameManager::instance()->currentTime = 300.0f;
+    MenuJourney::KillPlayer();
+    Frames(3);
+    ExpectScreen("Gameplay", MenuState::DEAD);
+    EXPECT_EQ(SelectedName(), "ResultsButton");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("Results", MenuState::IDLE);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("SkillPoints", MenuState::IDLE);
+    int points = PlayerData::instance()->SkillPoints;
+    Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(PlayerData::instance()->SkillPoints, points - 500) << "a stack was bought";
+    Press(SDL_CONTROLLER_BUTTON_B);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+
+    struct Visit {
+        int downs;
+        const char* screen;
+        MenuState state;
+    };
+    for (const Visit& v :
+         {Visit{1, "Records", MenuState::IDLE}, Visit{2, "SkillPoints", MenuState::IDLE},
+          Visit{3, "Options", MenuState::OPTIONS}, Visit{4, "Credits", MenuState::IDLE}}) {
+        SCOPED_TRACE(v.screen);
+        EXPECT_EQ(SelectedName(), "PlayButton");
+        for (int i = 0; i < v.downs; ++i) Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        Press(SDL_CONTROLLER_BUTTON_A);
+        ExpectScreen(v.screen, v.state);
+        Press(SDL_CONTROLLER_BUTTON_B);
+        Press(SDL_CONTROLLER_BUTTON_A);
+        ExpectScreen("TitleScreen", MenuState::IDLE);
+    }
+}
+
+}  // namespace
+}  // namespace orvo::test

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "Scripts/FadeProps.h"
+#include "Scripts/Map/DungeonManager.h"
+#include "Scripts/Player/PlayerBars.h"
+#include "Scripts/SaveFile.h"
+#include "Scripts/Singletons/FileManager.h"
+#include "Scripts/Singletons/GameManager.h"
+#include "Scripts/Singletons/ObjectPool.h"
+#include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Singletons/UIManager.h"
+#include "authoring/GameContent.h"
+#include "authoring/GameSetup.h"
+#include "platform/core/Debug.h"
+#include "platform/core/SceneManager.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/render/Camera.h"
+#include "support/EngineFixture.h"
+
+namespace orvo::test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The real content and services, with a run started as `orvo --play` starts it.
+class GameplayScenarioTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        GameContent::Unload();
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        GameContent::Unload();
+    }
+    static DungeonManager& Dungeon() {
+        DungeonManager* dm = FindObjectOfType<DungeonManager>();
+        EXPECT_NE(dm, nullptr);
+        return *dm;
+    }
+    static float Horizontal(Vector3 a, Vector3 b) {
+        return Vector3::Distance({a.x, 0, a.z}, {b.x, 0, b.z});
+    }
+    // The rooms are the first placed objects, one per cell: start, regular rooms, end.
+    static std::vector<Vector3> RoomCentres(const DungeonManager& dm) {
+        std::vector<Vector3> out;
+        for (size_t i = 0; i < dm.Cells.size(); ++i) {
+            out.push_back(dm.PlacedRooms[i]->transform().position());
+        }
+        return out;
+    }
+    // Every room's centre lies on the surface, and a walker set down on the start room gets to
+    // each of them in turn.
+    static void ExpectEveryRoomOnTheSurfaceAndReachable(const DungeonManager& dm) {
+        std::vector<Vector3> centres = RoomCentres(dm);
+        for (const Vector3& c : centres) {
+            NavMeshHit hit;
+            EXPECT_TRUE(NavMesh::SamplePosition(c, hit, 0.3f, NavMesh::AllAreas))
+                << "room centre " << c.x << ", " << c.z << " is off the surface";
+        }
+        GameObject& walker = CreateGameObject("Walker");
+        walker.transform().SetPosition(centres.front());
+        NavMeshAgent& agent = walker.AddComponent<NavMeshAgent>();
+        agent.speed = 16.0f;
+        agent.acceleration = 200.0f;
+        ASSERT_TRUE(agent.isOnNavMesh());
+        for (const Vector3& c : centres) {
+            ASSERT_TRUE(agent.SetDestination(c));
+            int frames = 0;
+            while (Horizontal(walker.transform().position(), c) > 0.5f && frames < 900) {
+                RunFrames(1, kFrame);
+                ++frames;
+            }
+            EXPECT_LE(Horizontal(walker.transform().position(), c), 0.5f)
+                << "no path to the room at " << c.x << ", " << c.z;
+        }
+        Destroy(walker);
+    }
+};
+
+TEST_F(GameplayScenarioTest, RunStartsInADungeonAndLoopsIntoAnotherKeepingTheLevel) {
+    GameSetup::PrepareRun(1);
+    RunFrames(3, kFrame);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "Gameplay");
+    EXPECT_EQ(UIManager::instance()->menuState, MenuState::GAMEPLAY);
+    EXPECT_EQ(FileManager::instance()->CurrentFile->NumberOfRuns, 1);
+    EXPECT_EQ(Debug::Count("NavMesh Built"), 1u);
+
+    // What the screen is made of.
+    PlayerData& data = *PlayerData::instance();
+    ASSERT_NE(data.PlayerObject.get(), nullptr);
+    EXPECT_EQ(data.CurrentCharacter, 1);
+    EXPECT_NE(Camera::main(), nullptr);
+    EXPECT_NE(FindObjectOfType<PlayerBars>(), nullptr);
+    GameObject* pooled = ObjectPool::instance()->PullObject("DamageNumber");
+    ASSERT_NE(pooled, nullptr) << "the pool was built when the screen loaded";
+    ObjectPool::instance()->PoolObject(*pooled);
+
+    DungeonManager& first = Dungeon();
+    EXPECT_EQ(first.Cells.size(), 14u);
+    EXPECT_LT(Horizontal(data.PlayerObject->transform().position(), Vector3::zero()), 0.5f)
+        << "the player stands on the start room";
+    RunFrames(30, kFrame);
+    EXPECT_GT(GameManager::instance()->currentTime, 0.0f) << "the run clock runs";
+    ExpectEveryRoomOnTheSurfaceAndReachable(first);
+    // Props cut the surface: the start room's braziers stand in holes of it.
+    int braziers = 0;
+    for (Transform* prop : first.PlacedRooms.front()->transform().children()) {
+        if (prop->gameObject().name != "Brazier") continue;
+        ++braziers;
+        NavMeshHit hit;
+        EXPECT_FALSE(NavMesh::SamplePosition(prop->position(), hit, 0.3f, NavMesh::AllAreas));
+    }
+    EXPECT_EQ(braziers, 4);
+    EXPECT_NE(FindObjectOfType<FadeProps>(), nullptr) << "the end room's statues fade";
+
+    std::vector<Vector2> firstCells = first.Cells;
+    data.PlayerEntity->stats.Level = 4;
+    data.EXP = 3;
+    GameManager::instance()->Loop();
+    RunFrames(3, kFrame);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "Gameplay");
+    DungeonManager& second = Dungeon();
+    EXPECT_NE(second.Cells, firstCells) << "a loop plays in a new dungeon";
+    EXPECT_EQ(second.Cells.size(), 14u);
+    EXPECT_EQ(Debug::Count("NavMesh Built"), 2u);
+    EXPECT_EQ(GameManager::instance()->Loops, 1);
+    EXPECT_EQ(data.PlayerEntity->stats.Level, 4);
+    EXPECT_EQ(data.EXP, 3);
+    EXPECT_EQ(FileManager::instance()->CurrentFile->NumberOfRuns, 1) << "a loop is not a new run";
+    ASSERT_NE(data.PlayerObject.get(), nullptr) << "a new player object on the new screen";
+    EXPECT_LT(Horizontal(data.PlayerObject->transform().position(), Vector3::zero()), 0.5f);
+    ExpectEveryRoomOnTheSurfaceAndReachable(second);
+}
+
+}  // namespace
+}  // namespace orvo::test

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+
+#include <filesystem>
+
+#include "Scripts/RecordsScreen.h"
+#include "Scripts/ResultsMenu.h"
+#include "Scripts/Singletons/FileManager.h"
+#include "Scripts/Singletons/GameManager.h"
+#include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Singletons/UIManager.h"
+#include "Scripts/SkillPointsMenu.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/Button.h"
+#include "support/EngineFixture.h"
+#include "support/MenuJourney.h"
+
+namespace orvo::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The real screens driven headless with a gamepad's menu input, as a player would use them.
+class MenuJourneyTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        folder_ = fs::path(::testing::TempDir()) / ("orvo_journey_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        input().SetControlScheme(InputSystem::kGamepadScheme);
+        MenuJourney::Start(folder_.string());
+        Frames(3);
+    }
+    void TearDown() override {
+        input().ClearAll();
+        input().SetControlScheme(InputSystem::kKeyboardMouseScheme);
+        EngineTest::TearDown();
+        MenuJourney::Finish();
+        fs::remove_all(folder_);
+    }
+    static InputSystem& input() { return InputSystem::Get(); }
+    static void Frames(int n) { RunFrames(n, 1.0 / 60.0); }
+    static std::string SelectedName() {
+        GameObject* s = MenuJourney::Selected();
+        return s ? s->name : "(nothing)";
+    }
+    // A tap of A on the selected button, then the frames for any screen change to settle.
+    static void Confirm() {
+        input().Submit().Perform();
+        Frames(3);
+    }
+    static void Down() {
+        input().Navigate().SetValue({0, -1});
+        Frames(1);
+        input().Navigate().SetValue({0, 0});
+        Frames(2);
+    }
+    static void Back() {
+        input().MenuBack().SetHeld(true);
+        Frames(2);
+        input().MenuBack().SetHeld(false);
+        Frames(1);
+    }
+    static PlayerData& data() { return *PlayerData::instance(); }
+    static SaveFile& record() { return *FileManager::instance()->CurrentFile; }
+
+    fs::path folder_;
+};
+
+TEST_F(MenuJourneyTest, TitleToARunToResultsShopAndRecords) {
+    ASSERT_EQ(MenuJourney::Screen(), "TitleScreen");
+    EXPECT_EQ(SelectedName(), "PlayButton") << "a gamepad user starts with a selection";
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "CSS");
+    EXPECT_EQ(SelectedName(), "SelectButton");
+    Confirm();
+
+    ASSERT_EQ(MenuJourney::Screen(), "Gameplay");
+    EXPECT_EQ(UIManager::instance()->menuState, MenuState::GAMEPLAY);
+    ASSERT_NE(data().PlayerObject.get(), nullptr) << "the chosen character was spawned";
+    EXPECT_EQ(record().NumberOfRuns, 1);
+    GameManager::instance()->currentTime = 600.0f;  // a ten-minute run, shortened
+    MenuJourney::KillPlayer();
+    Frames(2);
+    ASSERT_EQ(UIManager::instance()->menuState, MenuState::DEAD);
+    EXPECT_EQ(SelectedName(), "ResultsButton") << "the game-over panel takes the selection";
+    int pointsBefore = data().SkillPoints;
+    Confirm();
+
+    ASSERT_EQ(MenuJourney::Screen(), "Results");
+    ResultsMenu* results = FindObjectOfType<ResultsMenu>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->ResultsHeader->text, "RESULTS: Player Warden");
+    EXPECT_EQ(results->RunDuration->text, "10:00");
+    EXPECT_EQ(results->SkillPoints->text, "+1779 Gain!");
+    EXPECT_EQ(data().SkillPoints, pointsBefore + 1779);
+    EXPECT_EQ(record().SkillPoints, data().SkillPoints) << "the points went into the record";
+    EXPECT_NEAR(record().LongestTime, 600.0f, 0.1f);
+    EXPECT_EQ(record().HighestLevel, 1);
+    EXPECT_EQ(SelectedName(), "ShopButton");
+    Confirm();
+
+    ASSERT_EQ(MenuJourney::Screen(), "SkillPoints");
+    SkillPointsMenu* shop = FindObjectOfType<SkillPointsMenu>();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FALSE(shop->Buttons.empty());
+    SkillPointButton& first = *shop->Buttons[0];
+    EXPECT_EQ(SelectedName(), first.gameObject().name);
+    int points = data().SkillPoints;
+    Confirm();
+    EXPECT_EQ(first.Stack, 1);
+    EXPECT_EQ(data().SkillPoints, points - 500);
+    ASSERT_EQ(data().skillPointUpgrades.size(), 1u);
+    const Upgrade* bought = data().skillPointUpgrades[0];
+    EXPECT_EQ(shop->SkillPointsText->text,
+              "Skill Points Available: <color=white>" + std::to_string(points - 500) + "</color>");
+    Back();
+    EXPECT_EQ(SelectedName(), "BackButton") << "B selects the way back";
+    Confirm();
+
+    ASSERT_EQ(MenuJourney::Screen(), "TitleScreen");
+    EXPECT_EQ(data().PlayerEntity->Upgrades.size(), 1u) << "the purchase applies to the player";
+    EXPECT_EQ(data().PlayerEntity->Upgrades[0].Upgrade, bought);
+    EXPECT_EQ(SelectedName(), "PlayButton");
+    Down();
+    EXPECT_EQ(SelectedName(), "RecordsButton");
+    Confirm();
+
+    ASSERT_EQ(MenuJourney::Screen(), "Records");
+    RecordsScreen* records = FindObjectOfType<RecordsScreen>();
+    ASSERT_NE(records, nullptr);
+    EXPECT_EQ(records->NumberOfRuns->text, "1");
+    EXPECT_EQ(records->LongestRun->text, "10:00");
+    EXPECT_EQ(records->HighestLevel->text, "1");
+    EXPECT_FALSE(records->BossDefeated->activeSelf());
+    Back();
+    Confirm();
+    EXPECT_EQ(MenuJourney::Screen(), "TitleScreen");
+}
+
+TEST_F(MenuJourneyTest, PauseOptionsAndBackWithTheGamepad) {
+    Confirm();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Gameplay");
+    input().Pause().Perform();
+    Frames(2);
+    ASSERT_EQ(UIManager::instance()->menuState, MenuState::PAUSE);
+    EXPECT_EQ(SelectedName(), "ResumeButton");
+    Down();
+    EXPECT_EQ(SelectedName(), "OptionsButton");
+    Confirm();
+    ASSERT_EQ(UIManager::instance()->menuState, MenuState::OPTIONS);
+    EXPECT_EQ(SelectedName(), "GraphicsButton") << "the options page recovers the selection";
+    Confirm();
+    EXPECT_EQ(SelectedName(), "ResolutionButton") << "a page opens on its first button";
+    Back();
+    EXPECT_EQ(SelectedName(), "BackButton");
+    Confirm();
+    EXPECT_EQ(SelectedName(), "GraphicsButton");
+    Back();
+    Confirm();
+    EXPECT_EQ(UIManager::instance()->menuState, MenuState::PAUSE);
+    EXPECT_EQ(SelectedName(), "ResumeButton");
+    Confirm();
+    EXPECT_EQ(UIManager::instance()->menuState, MenuState::GAMEPLAY);
+}
+
+// The records and skill points written by the results screen are what the next start reads.
+TEST_F(MenuJourneyTest, ASecondStartFindsTheSameRecordsAndSkillPoints) {
+    Confirm();
+    Confirm();
+    GameManager::instance()->currentTime = 600.0f;
+    MenuJourney::KillPlayer();
+    Frames(2);
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Results");
+    int points = data().SkillPoints;
+    Engine::Get().Shutdown();
+
+    // The next start is a process of its own: it knows only what the file holds.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Engine::Get().Reset();
+        MenuJourney::Start(folder_.string());
+        Frames(3);
+        bool same = record().NumberOfRuns == 1 && std::fabs(record().LongestTime - 600.0f) < 0.1f &&
+                    data().SkillPoints == points && record().SkillPoints == points;
+        std::fflush(nullptr);
+        ::_exit(same ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second start read other records or skill points";
+}
+
+}  // namespace
+}  // namespace orvo::test
