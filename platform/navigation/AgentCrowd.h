@@ -11,7 +11,8 @@ namespace orvo {
 class NavMeshData;
 
 // The crowd simulation that moves the agents over one walkable surface: path following with
-// corner anticipation, separation and local avoidance, all agents in one update.
+// corner anticipation, separation and local avoidance, all agents in one update. Agents packed
+// in a jam leave avoidance to separation and collision resolution until they have room again.
 class AgentCrowd {
   public:
     struct Params {
@@ -26,8 +27,9 @@ class AgentCrowd {
     AgentCrowd(const AgentCrowd&) = delete;
     AgentCrowd& operator=(const AgentCrowd&) = delete;
 
-    // Starts an empty crowd on `surface`; any earlier crowd is dropped.
-    bool Init(const NavMeshData& surface, int maxAgents, float maxAgentRadius);
+    // Starts an empty crowd of room for `maxAgents` on `surface`; any earlier crowd is dropped.
+    // The neighbour grid is sized for agents of `commonAgentRadius`; larger ones work too.
+    bool Init(const NavMeshData& surface, int maxAgents, float commonAgentRadius);
     void Clear();
     bool ready() const { return crowd_ != nullptr; }
 
@@ -43,6 +45,8 @@ class AgentCrowd {
     Vector3 Velocity(int index) const;
 
   private:
+    void SwitchAvoidanceByDensity();
+
     dtCrowd* crowd_ = nullptr;
 };
 
