@@ -1,5 +1,6 @@
 #include "platform/navigation/AgentCrowd.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 
@@ -59,6 +60,7 @@ AgentCrowd::~AgentCrowd() {
 void AgentCrowd::Clear() {
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
+    query_ = nullptr;
 }
 
 bool AgentCrowd::Init(const NavMeshData& surface, int maxAgents, float commonAgentRadius) {
@@ -77,6 +79,7 @@ bool AgentCrowd::Init(const NavMeshData& surface, int maxAgents, float commonAge
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 1;
     crowd_->setObstacleAvoidanceParams(0, &avoidance);
+    query_ = surface.query();
     return true;
 }
 
@@ -107,6 +110,19 @@ bool AgentCrowd::RequestTarget(int index, uint32_t poly, Vector3 target) {
     if (!crowd_ || index < 0) return false;
     const float pos[3] = {target.x, target.y, target.z};
     return crowd_->requestMoveTarget(index, poly, pos);
+}
+
+bool AgentCrowd::Nudge(int index, Vector3 position) {
+    if (!crowd_ || !query_ || index < 0) return false;
+    dtCrowdAgent* agent = crowd_->getEditableAgent(index);
+    if (!agent || !agent->active || agent->state != DT_CROWDAGENT_STATE_WALKING) return false;
+    const float pos[3] = {position.x, position.y, position.z};
+    if (!agent->corridor.movePosition(pos, query_,
+                                      crowd_->getFilter(agent->params.queryFilterType))) {
+        return false;
+    }
+    dtVcopy(agent->npos, agent->corridor.getPos());
+    return true;
 }
 
 void AgentCrowd::ResetTarget(int index) {

@@ -5,6 +5,7 @@
 #include "platform/math/Vector3.h"
 
 class dtCrowd;
+class dtNavMeshQuery;
 
 namespace orvo {
 
@@ -38,6 +39,9 @@ class AgentCrowd {
     void Remove(int index);
     void SetParams(int index, const Params& params);
     bool RequestTarget(int index, uint32_t poly, Vector3 target);
+    // Slides the agent over the surface toward `position` (stopping at the surface's edges),
+    // keeping its path; false when it could not be moved.
+    bool Nudge(int index, Vector3 position);
     void ResetTarget(int index);
     void Update(float dt);
 
@@ -48,6 +52,7 @@ class AgentCrowd {
     void SwitchAvoidanceByDensity();
 
     dtCrowd* crowd_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;  // the surface's own, for moves outside the update
 };
 
 }  // namespace orvo

@@ -23,9 +23,12 @@ constexpr float kLargestAgentRadius = 2.0f;
 // each other and a crowd squeezing round a wall stalled (26 of 81 arrived, against 70 now).
 constexpr float kCommonAgentRadius = 0.5f;
 // Code moving an agent's object further than this is a teleport: the agent is placed anew.
-// Smaller drifts (a body settling on the floor) are overwritten by the crowd.
-constexpr float kTeleportHorizontal = 0.1f;
+// Smaller horizontal moves (a push between bodies, code nudging it) slide the agent over the
+// surface there and keep its path; smaller vertical ones (a body settling on the floor) are
+// overwritten by the crowd.
+constexpr float kTeleportHorizontal = 1.0f;
 constexpr float kTeleportVertical = 1.0f;
+constexpr float kIgnoredDrift = 1e-4f;
 
 bool IsFinite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -203,9 +206,12 @@ void NavigationWorld::ApplySettings(NavMeshAgent& agent) {
     if (agent.crowdIndex_ < 0) return;
     Vector3 now = agent.transform().position();
     Vector3 moved = now - agent.placedPosition_;
-    if (moved.x * moved.x + moved.z * moved.z > kTeleportHorizontal * kTeleportHorizontal ||
+    float drift = moved.x * moved.x + moved.z * moved.z;
+    if (drift > kTeleportHorizontal * kTeleportHorizontal ||
         std::fabs(moved.y) > kTeleportVertical) {
         if (!Place(agent, now)) return;
+    } else if (drift > kIgnoredDrift * kIgnoredDrift) {
+        crowd_.Nudge(agent.crowdIndex_, now);
     }
     if (agent.speed != agent.appliedSpeed_ || agent.acceleration != agent.appliedAcceleration_ ||
         agent.radius != agent.appliedRadius_ || agent.height != agent.appliedHeight_) {

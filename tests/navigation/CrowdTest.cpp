@@ -6,9 +6,20 @@
 #include "navigation/NavigationFixture.h"
 #include "platform/core/Debug.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace orvo::test {
 namespace {
+
+// Cancels the body's horizontal velocity every physics tick, as navigation enemies do.
+class HoldStill : public Component {
+  public:
+    void FixedUpdate() override {
+        auto* body = GetComponent<Rigidbody>();
+        body->SetVelocity({0, body->velocity().y, 0});
+    }
+};
 
 class CrowdTest : public NavigationTest {
   protected:
@@ -26,6 +37,19 @@ class CrowdTest : public NavigationTest {
             crowd.push_back(&MakeAgent({x, 0, z}, 3.5f));
         }
         return crowd;
+    }
+    // A navigation enemy: an agent on a solid, falling body whose horizontal velocity is held
+    // at zero.
+    NavMeshAgent& MakeEnemy(Vector3 position) {
+        NavMeshAgent& agent = MakeAgent(position, 3.5f);
+        GameObject& o = agent.gameObject();
+        o.AddComponent<Rigidbody>();
+        auto& capsule = o.AddComponent<CapsuleCollider>();
+        capsule.radius = 0.5f;
+        capsule.height = 2.0f;
+        capsule.center = {0, 1, 0};
+        o.AddComponent<HoldStill>();
+        return agent;
     }
     static bool OnTheSurface(Vector3 p) {
         NavMeshHit hit;
@@ -67,6 +91,49 @@ TEST_F(CrowdTest, CrowdFlowsRoundTheWallOnTheSurfaceAndKeepsApart) {
         arrived += Horizontal(crowd[i]->transform().position(), goals[i]) < 1.0f;
     }
     EXPECT_GE(arrived, 60);  // fifteen seconds on, most stand where they were sent
+}
+
+TEST_F(CrowdTest, PushedAgentSlidesOverTheSurfaceAndKeepsItsPath) {
+    NavMeshAgent& agent = MakeAgent({2, 0, 15});
+    ASSERT_TRUE(agent.SetDestination({18, 0, 15}));
+    RunFrames(20);
+    Vector3 before = agent.transform().position();
+    agent.transform().SetPosition(before + Vector3{0, 0, 0.6f});  // shoved sideways
+    RunFrames(1);
+    Vector3 after = agent.transform().position();
+    EXPECT_NEAR(after.z, before.z + 0.6f, 0.05f);
+    EXPECT_TRUE(agent.hasPath());
+    // Shoved toward the wall's end, it slides along the surface and stops at its edge.
+    agent.transform().SetPosition({10.0f, 0, 10.8f});
+    RunFrames(1);
+    EXPECT_FALSE(InTheWall(agent.transform().position()));
+    EXPECT_TRUE(OnTheSurface(agent.transform().position()));
+    RunFrames(300);
+    EXPECT_LT(Horizontal(agent.transform().position(), {18, 0, 15}), 0.3f);
+}
+
+TEST_F(CrowdTest, NavigationEnemiesWithBodiesJamAroundTheirTarget) {
+    std::vector<NavMeshAgent*> enemies;
+    for (int i = 0; i < 40; ++i) {
+        float x = 1.0f + static_cast<float>(i % 10) * 1.8f;
+        float z = 11.0f + static_cast<float>(i / 10) * 2.0f;
+        enemies.push_back(&MakeEnemy({x, 0, z}));
+    }
+    const Vector3 target{10, 0, 15};
+    for (NavMeshAgent* enemy : enemies) ASSERT_TRUE(enemy->SetDestination(target));
+    RunFrames(600);
+    float nearest = INFINITY;
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        Vector3 p = enemies[i]->transform().position();
+        EXPECT_TRUE(enemies[i]->isOnNavMesh());
+        EXPECT_NEAR(p.y, 0.0f, 0.1f);  // on the floor, not on top of each other
+        for (size_t j = i + 1; j < enemies.size(); ++j) {
+            nearest = std::min(nearest, Horizontal(p, enemies[j]->transform().position()));
+        }
+    }
+    // The bodies hold each other nearly a full width apart; the crowd alone lets them sink in
+    // halfway.
+    EXPECT_GT(nearest, 0.8f);
 }
 
 TEST_F(CrowdTest, CapacityCanBeRaisedBeyondTheDefaultAndIsResetWithTheEngine) {
