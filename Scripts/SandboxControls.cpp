@@ -1,9 +1,12 @@
 #include "Scripts/SandboxControls.h"
 
+#include "Scripts/Misc/EnemySpawner.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/Upgrades/Upgrade.h"
+#include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/navigation/NavMesh.h"
 
 namespace orvo {
 
@@ -13,6 +16,22 @@ void SandboxControls::Update() {
     if (input.WasToolKeyPressed(1)) GrantNextLevel();
     if (input.WasToolKeyPressed(2)) HealPlayer();
     if (input.WasToolKeyPressed(3)) GrantNextUpgrade();
+    if (input.WasToolKeyPressed(5)) ToggleSpawner();
+}
+
+void SandboxControls::ToggleSpawner() {
+    if (GameObject* running = spawner_.get()) {
+        Destroy(*running);
+        spawner_.reset();
+        return;
+    }
+    if (!NavMesh::isBuilt()) NavMesh::BuildFromScene();
+    GameObject& o = CreateGameObject("EnemySpawner");
+    EnemySpawner& spawner = o.AddComponent<EnemySpawner>();
+    spawner.EnemyTypes = spawnTable;
+    spawner.BossEnemy = spawnBoss;
+    spawner.StartRate = spawnRate;
+    spawner_ = Ref<GameObject>(o);
 }
 
 void SandboxControls::GrantExperience(int amount) {

@@ -24,6 +24,7 @@ void ContentLibrary::Clear() {
     musicTracks.clear();
     clips.clear();
     defaultStats = EntityStats{};
+    spawnTable = SpawnTable{};
 }
 
 const EntityAttack* ContentLibrary::FindAttack(std::string_view name) const {
@@ -43,6 +44,13 @@ const Upgrade* ContentLibrary::FindUpgrade(std::string_view name) const {
 const Sprite* ContentLibrary::FindSprite(std::string_view name) const {
     for (const Sprite& s : sprites_) {
         if (s.name == name) return &s;
+    }
+    return nullptr;
+}
+
+const ContentLibrary::PoolEntry* ContentLibrary::FindPooled(std::string_view name) const {
+    for (const PoolEntry& e : pool_) {
+        if (e.templ->name == name) return &e;
     }
     return nullptr;
 }

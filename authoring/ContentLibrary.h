@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Scripts/Entity/EntityStats.h"
+#include "Scripts/Misc/EnemySpawnData.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Template.h"
 #include "platform/ui/Sprite.h"
@@ -46,6 +47,8 @@ class ContentLibrary {
     const EntityAttack* FindAttack(std::string_view name) const;
     const Upgrade* FindUpgrade(std::string_view name) const;
     const Sprite* FindSprite(std::string_view name) const;
+    // The pool entry of the template named `name` (nullptr when the pool has none).
+    const PoolEntry* FindPooled(std::string_view name) const;
     // One of the named clips (played by reference, as a vase's break sound), by name.
     const AudioClip* FindClip(std::string_view name) const;
 
@@ -65,6 +68,13 @@ class ContentLibrary {
     const std::vector<const Upgrade*>& offered() const { return offeredList_; }
 
     EntityStats defaultStats;
+    // The spawn director's authored values (enemies.json).
+    struct SpawnTable {
+        std::vector<EnemySpawnData> EnemyTypes;
+        const Template* BossEnemy = nullptr;
+        float StartRate = 1.25f;
+    };
+    SpawnTable spawnTable;
     std::vector<Sound> effects;
     std::vector<Sound> musicTracks;
     // Clips played by reference rather than by sound id.

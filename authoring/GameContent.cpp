@@ -4,6 +4,8 @@
 #include "authoring/CharacterContent.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/EffectContent.h"
+#include "authoring/EnemyContent.h"
+#include "authoring/PickupContent.h"
 #include "authoring/SoundContent.h"
 #include "authoring/UpgradeContent.h"
 #include "platform/core/DataFolder.h"
@@ -38,6 +40,8 @@ void GameContent::Load(const std::string& folder) {
     ContentNode dungeon = file("dungeon.json");
     ContentNode rooms = file("rooms.json");
     ContentNode walls = file("walls.json");
+    ContentNode pickups = file("pickups.json");
+    ContentNode enemies = file("enemies.json");
     // A file that does not parse is reported once; reading its fields would only repeat it.
     if (!errors.empty()) errors.ThrowIfAny();
 
@@ -49,6 +53,8 @@ void GameContent::Load(const std::string& folder) {
     UpgradeContent::Load(upgrades);
     shop_ = ShopContent::Read(shop);
     screens_ = ScreenContent::Read(screens, characters);
+    PickupContent::Load(pickups);  // before the enemies, which name their experience drops
+    EnemyContent::Load(enemies);
     hud.ExpectOnly({"runPanels", "hud"});
     sandbox_ = SandboxScreen::Read(sandbox, hud.Object("hud"));
     runPanels_ = ServiceBuilder::Read(hud.Object("runPanels"));

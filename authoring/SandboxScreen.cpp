@@ -15,6 +15,7 @@
 #include "authoring/WidgetFactory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
+#include "platform/navigation/NavMeshWalkable.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
@@ -48,13 +49,14 @@ SandboxLayout::Target ReadTarget(const ContentNode& n) {
     return t;
 }
 
-void BuildBlock(const char* name, Vector3 position, Vector3 size, Color color, int layer) {
+GameObject& BuildBlock(const char* name, Vector3 position, Vector3 size, Color color, int layer) {
     GameObject& o = CreateGameObject(name);
     o.layer = layer;
     o.transform().SetPosition(position);
     o.transform().SetLocalScale(size);
     o.AddComponent<BoxCollider>();
     o.AddComponent<MeshRenderer>(PrimitiveMesh::Cube, color);
+    return o;
 }
 
 void BuildTarget(const SandboxLayout::Target& t, int index) {
@@ -169,7 +171,8 @@ SandboxLayout SandboxScreen::Read(const ContentNode& s, const ContentNode& hud) 
 void SandboxScreen::Build(const SandboxLayout& l) {
     FillPool();
     BuildBlock("Floor", {0, -0.5f, 0}, {l.floorSize.x, 1.0f, l.floorSize.y}, l.floorColor,
-               Layers::kMouseRaycast);
+               Layers::kMouseRaycast)
+        .AddComponent<NavMeshWalkable>();  // F6's enemies walk on it
     for (const SandboxLayout::Block& w : l.walls)
         BuildBlock("Wall", w.position, w.size, w.color, Layers::kDefault);
     for (size_t i = 0; i < l.targets.size(); ++i) BuildTarget(l.targets[i], static_cast<int>(i));
@@ -193,6 +196,10 @@ void SandboxScreen::Build(const SandboxLayout& l) {
     BuildHelp(l);
     SandboxControls& controls = CreateGameObject("SandboxControls").AddComponent<SandboxControls>();
     controls.grantable = ContentLibrary::Get().upgrades();
+    const ContentLibrary::SpawnTable& table = ContentLibrary::Get().spawnTable;
+    controls.spawnTable = table.EnemyTypes;
+    controls.spawnBoss = table.BossEnemy;
+    controls.spawnRate = table.StartRate;
     BuildUpgradeList(controls);
     if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::GAMEPLAY;
 }

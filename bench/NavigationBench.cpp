@@ -5,6 +5,7 @@
 #include <recastnavigation/DetourAlloc.h>
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -159,9 +160,28 @@ void BM_CrowdUpdate(benchmark::State& state) {
     }
     dtAllocSetCustom(nullptr, nullptr);
     const double frames = static_cast<double>(state.iterations());
+    // How well the crowd flows: its mean speed, and how many agents stand deep inside another
+    // (centres closer than one radius) or off the surface.
     int onSurface = 0;
-    for (NavMeshAgent* a : agents) onSurface += a->isOnNavMesh();
+    double speed = 0.0;
+    int overlapping = 0;
+    for (size_t i = 0; i < agents.size(); ++i) {
+        NavMeshAgent& a = *agents[i];
+        onSurface += a.isOnNavMesh();
+        Vector3 v = a.velocity();
+        speed += std::sqrt(v.x * v.x + v.z * v.z);
+        Vector3 p = a.transform().position();
+        for (size_t j = i + 1; j < agents.size(); ++j) {
+            Vector3 q = agents[j]->transform().position();
+            float dx = p.x - q.x, dz = p.z - q.z;
+            if (dx * dx + dz * dz < a.radius * a.radius && std::fabs(p.y - q.y) < a.height) {
+                ++overlapping;
+            }
+        }
+    }
     state.counters["agents_on_surface"] = onSurface;
+    state.counters["mean_speed"] = speed / static_cast<double>(agents.size());
+    state.counters["deep_overlaps"] = overlapping;
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["detour_allocs_per_frame"] = static_cast<double>(detourAllocations) / frames;
     state.counters["time_per_agent"] = benchmark::Counter(

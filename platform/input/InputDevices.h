@@ -4,7 +4,7 @@ namespace orvo {
 
 // The physical controls the game listens to, independent of the window library. The desktop
 // backend translates its events into these; tests script them directly.
-// F1 to F5 are the tool keys: they feed no action, only developer helpers (the sandbox's grants,
+// F1 to F6 are the tool keys: they feed no action, only developer helpers (the sandbox's grants,
 // the debug overlay).
 enum class Key {
     W,
@@ -24,6 +24,7 @@ enum class Key {
     F3,
     F4,
     F5,
+    F6,
     Other,
     Count
 };

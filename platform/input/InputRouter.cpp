@@ -178,7 +178,8 @@ void InputRouter::Apply(InputSystem& input) {
     Feed(input.Submit(), enter.down || space.down || south.down,
          enter.pressedSinceApply || space.pressedSinceApply || south.pressedSinceApply);
     Feed(input.Click(), leftMouse.down, leftMouse.pressedSinceApply);
-    const Key toolKeys[InputSystem::kToolKeys] = {Key::F1, Key::F2, Key::F3, Key::F4, Key::F5};
+    const Key toolKeys[InputSystem::kToolKeys] = {Key::F1, Key::F2, Key::F3,
+                                                  Key::F4, Key::F5, Key::F6};
     for (int i = 0; i < InputSystem::kToolKeys; ++i) {
         if (key(toolKeys[i]).pressedSinceApply) input.PressToolKey(i);
     }

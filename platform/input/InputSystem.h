@@ -44,8 +44,8 @@ class InputSystem : public EngineSystem {
     Vector2 scrollDelta() const { return scroll_; }
     void AddScroll(Vector2 delta) { scroll_ += delta; }
 
-    // Tool keys (F1 to F5): pressed in this frame. They drive developer helpers only.
-    static constexpr int kToolKeys = 5;
+    // Tool keys (F1 to F6): pressed in this frame. They drive developer helpers only.
+    static constexpr int kToolKeys = 6;
     bool WasToolKeyPressed(int index) const {
         return index >= 0 && index < kToolKeys && toolKeys_[index];
     }

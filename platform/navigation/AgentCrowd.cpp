@@ -1,5 +1,6 @@
 #include "platform/navigation/AgentCrowd.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 
@@ -9,18 +10,42 @@ namespace orvo {
 
 namespace {
 
+// The crowd's settings, chosen on a crowd of 500 enemies pressing into one room and one of 500
+// wandering between rooms (NavigationBench); costs are per agent and update, chasing/wandering.
+//
+// Neighbours and wall edges are gathered within 2.5 radii of an agent. With the neighbour grid
+// sized for the common agent (see Init), 4 radii cost 3.6/3.4 us, 3 radii 3.0/2.7 and 2.5 radii
+// 2.8/2.5, with no more agents sinking into each other: avoidance only needs the agents it may
+// touch within the next moments, and every extra neighbour costs samples.
+constexpr float kNeighbourRangeInRadii = 2.5f;
+// Pushes agents apart that come closer than their neighbour range, on top of the collision
+// resolution; it costs too little to measure.
+constexpr float kSeparationWeight = 2.0f;
+// Turns are anticipated and the corridor is re-planned every half second round what blocks it
+// (topology optimisation, one agent per update). The per-frame visibility shortcut is left out:
+// a ray per agent and frame (0.15 to 0.3 us) for paths the string-pulling of the corridor
+// already keeps short.
+constexpr unsigned char kUpdateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                       DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
+// An agent with this many neighbours in range stops sampling for a free velocity, the largest
+// single cost, until it has at most kFreedNeighbours again. Packed in a jam there is no free
+// velocity to find; separation and collision resolution hold the agents apart there, and
+// avoidance steers them again once they have room. This took the crowd from 2.7/2.6 us to
+// 1.9/1.6 us, and a crowd squeezing round a wall got through faster (70 of 81 agents arrived
+// in the time in which 43 did with avoidance throughout).
+constexpr int kCrowdedNeighbours = 3;
+constexpr int kFreedNeighbours = 1;
+
 dtCrowdAgentParams ToDetour(const AgentCrowd::Params& p) {
     dtCrowdAgentParams d{};
     d.radius = p.radius;
     d.height = p.height;
     d.maxAcceleration = p.maxAcceleration;
     d.maxSpeed = p.maxSpeed;
-    // Neighbours within a dozen radii are avoided; the path is straightened over thirty.
-    d.collisionQueryRange = p.radius * 12.0f;
-    d.pathOptimizationRange = p.radius * 30.0f;
-    d.separationWeight = 2.0f;
-    d.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    d.collisionQueryRange = p.radius * kNeighbourRangeInRadii;
+    d.pathOptimizationRange = p.radius * 30.0f;  // used by the visibility shortcut only
+    d.separationWeight = kSeparationWeight;
+    d.updateFlags = kUpdateFlags;
     d.obstacleAvoidanceType = 0;
     d.queryFilterType = 0;
     return d;
@@ -35,22 +60,26 @@ AgentCrowd::~AgentCrowd() {
 void AgentCrowd::Clear() {
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
+    query_ = nullptr;
 }
 
-bool AgentCrowd::Init(const NavMeshData& surface, int maxAgents, float maxAgentRadius) {
+bool AgentCrowd::Init(const NavMeshData& surface, int maxAgents, float commonAgentRadius) {
     Clear();
     crowd_ = dtAllocCrowd();
-    if (!crowd_ || !crowd_->init(maxAgents, maxAgentRadius, surface.mesh())) {
+    if (!crowd_ || !crowd_->init(maxAgents, commonAgentRadius, surface.mesh())) {
         Clear();
         return false;
     }
-    // Adaptive sampling at low density: several hundred agents avoid each other every frame.
+    // Adaptive sampling at low quality (11 velocities around the wanted one, one refinement).
+    // One ring of 5 saved 0.3 us while every agent sampled but let agents brush into each other;
+    // once jammed agents stop sampling it saves nothing measurable.
     dtObstacleAvoidanceParams avoidance = *crowd_->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 1;
     crowd_->setObstacleAvoidanceParams(0, &avoidance);
+    query_ = surface.query();
     return true;
 }
 
@@ -83,6 +112,19 @@ bool AgentCrowd::RequestTarget(int index, uint32_t poly, Vector3 target) {
     return crowd_->requestMoveTarget(index, poly, pos);
 }
 
+bool AgentCrowd::Nudge(int index, Vector3 position) {
+    if (!crowd_ || !query_ || index < 0) return false;
+    dtCrowdAgent* agent = crowd_->getEditableAgent(index);
+    if (!agent || !agent->active || agent->state != DT_CROWDAGENT_STATE_WALKING) return false;
+    const float pos[3] = {position.x, position.y, position.z};
+    if (!agent->corridor.movePosition(pos, query_,
+                                      crowd_->getFilter(agent->params.queryFilterType))) {
+        return false;
+    }
+    dtVcopy(agent->npos, agent->corridor.getPos());
+    return true;
+}
+
 void AgentCrowd::ResetTarget(int index) {
     if (!crowd_ || index < 0) return;
     crowd_->resetMoveTarget(index);
@@ -94,7 +136,23 @@ void AgentCrowd::ResetTarget(int index) {
 }
 
 void AgentCrowd::Update(float dt) {
-    if (crowd_) crowd_->update(dt, nullptr);
+    if (!crowd_) return;
+    SwitchAvoidanceByDensity();
+    crowd_->update(dt, nullptr);
+}
+
+void AgentCrowd::SwitchAvoidanceByDensity() {
+    for (int i = 0; i < crowd_->getAgentCount(); ++i) {
+        dtCrowdAgent* agent = crowd_->getEditableAgent(i);
+        if (!agent->active) continue;
+        unsigned char& flags = agent->params.updateFlags;
+        bool avoiding = (flags & DT_CROWD_OBSTACLE_AVOIDANCE) != 0;
+        if (avoiding && agent->nneis >= kCrowdedNeighbours) {
+            flags = static_cast<unsigned char>(flags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
+        } else if (!avoiding && agent->nneis <= kFreedNeighbours) {
+            flags = static_cast<unsigned char>(flags | DT_CROWD_OBSTACLE_AVOIDANCE);
+        }
+    }
 }
 
 Vector3 AgentCrowd::Position(int index) const {

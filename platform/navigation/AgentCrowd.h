@@ -5,13 +5,15 @@
 #include "platform/math/Vector3.h"
 
 class dtCrowd;
+class dtNavMeshQuery;
 
 namespace orvo {
 
 class NavMeshData;
 
 // The crowd simulation that moves the agents over one walkable surface: path following with
-// corner anticipation, separation and local avoidance, all agents in one update.
+// corner anticipation, separation and local avoidance, all agents in one update. Agents packed
+// in a jam leave avoidance to separation and collision resolution until they have room again.
 class AgentCrowd {
   public:
     struct Params {
@@ -26,8 +28,9 @@ class AgentCrowd {
     AgentCrowd(const AgentCrowd&) = delete;
     AgentCrowd& operator=(const AgentCrowd&) = delete;
 
-    // Starts an empty crowd on `surface`; any earlier crowd is dropped.
-    bool Init(const NavMeshData& surface, int maxAgents, float maxAgentRadius);
+    // Starts an empty crowd of room for `maxAgents` on `surface`; any earlier crowd is dropped.
+    // The neighbour grid is sized for agents of `commonAgentRadius`; larger ones work too.
+    bool Init(const NavMeshData& surface, int maxAgents, float commonAgentRadius);
     void Clear();
     bool ready() const { return crowd_ != nullptr; }
 
@@ -36,6 +39,9 @@ class AgentCrowd {
     void Remove(int index);
     void SetParams(int index, const Params& params);
     bool RequestTarget(int index, uint32_t poly, Vector3 target);
+    // Slides the agent over the surface toward `position` (stopping at the surface's edges),
+    // keeping its path; false when it could not be moved.
+    bool Nudge(int index, Vector3 position);
     void ResetTarget(int index);
     void Update(float dt);
 
@@ -43,7 +49,10 @@ class AgentCrowd {
     Vector3 Velocity(int index) const;
 
   private:
+    void SwitchAvoidanceByDensity();
+
     dtCrowd* crowd_ = nullptr;
+    dtNavMeshQuery* query_ = nullptr;  // the surface's own, for moves outside the update
 };
 
 }  // namespace orvo

@@ -10,7 +10,9 @@ namespace orvo {
 // Moves its object over the walkable surface toward a destination, turning it to face where it
 // goes and keeping clear of other agents. An enabled agent on an active object is placed on the
 // nearest surface point at once (or reports that it is not on the surface); disabling it drops
-// its path. Moving the object by code while the agent is on the surface re-places it there.
+// its path. Moving the object by code while the agent is on the surface re-places it there: a
+// move of more than a unit places it anew, a smaller one (a push between bodies) slides it over
+// the surface, up to the surface's edge, and keeps its path.
 // The fields are read every frame.
 class NavMeshAgent : public Component {
   public:

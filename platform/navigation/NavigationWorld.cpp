@@ -1,5 +1,6 @@
 #include "platform/navigation/NavigationWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,10 +17,18 @@ namespace {
 
 constexpr uint16_t kAnyArea = 0xFFFF;
 constexpr float kLargestAgentRadius = 2.0f;
+// The crowd's neighbour grid is sized for the common enemy (cells of three radii); larger agents
+// cost a little more. Sized for the largest agent (cells of 6 units) a query handed back the
+// first 32 agents of a dense crowd in no particular order, rarely the nearest: agents walked into
+// each other and a crowd squeezing round a wall stalled (26 of 81 arrived, against 70 now).
+constexpr float kCommonAgentRadius = 0.5f;
 // Code moving an agent's object further than this is a teleport: the agent is placed anew.
-// Smaller drifts (a body settling on the floor) are overwritten by the crowd.
-constexpr float kTeleportHorizontal = 0.1f;
+// Smaller horizontal moves (a push between bodies, code nudging it) slide the agent over the
+// surface there and keep its path; smaller vertical ones (a body settling on the floor) are
+// overwritten by the crowd.
+constexpr float kTeleportHorizontal = 1.0f;
 constexpr float kTeleportVertical = 1.0f;
+constexpr float kIgnoredDrift = 1e-4f;
 
 bool IsFinite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -42,11 +51,17 @@ bool NavigationWorld::Build(const NavMeshBuildSettings& settings, const void* ow
     ClearSurface();
     geometry_.CollectScene(settings);
     surface_ = NavMeshBuilder::Build(geometry_, settings);
-    if (!surface_ || !crowd_.Init(*surface_, kMaxAgents, kLargestAgentRadius)) {
+    if (!surface_ || !RestartCrowd()) {
         surface_.reset();
         return false;
     }
     owner_ = owner;
+    return true;
+}
+
+bool NavigationWorld::RestartCrowd() {
+    for (NavMeshAgent* agent : agents_) agent->crowdIndex_ = -1;
+    if (!crowd_.Init(*surface_, capacity_, kCommonAgentRadius)) return false;
     crowdFullLogged_ = false;
     for (size_t i = 0; i < agents_.size(); ++i) {
         NavMeshAgent& agent = *agents_[i];
@@ -57,6 +72,14 @@ bool NavigationWorld::Build(const NavMeshBuildSettings& settings, const void* ow
         }
     }
     return true;
+}
+
+void NavigationWorld::SetAgentCapacity(int count) {
+    int wanted = std::clamp(count, 1, kAgentCapacityLimit);
+    if (wanted == capacity_) return;
+    capacity_ = wanted;
+    if (agents_.capacity() < static_cast<size_t>(capacity_)) agents_.reserve(capacity_);
+    if (surface_ && !RestartCrowd()) ClearSurface();
 }
 
 void NavigationWorld::ClearSurface() {
@@ -70,6 +93,7 @@ void NavigationWorld::OnEngineReset() {
     for (NavMeshAgent* agent : agents_) agent->worldIndex_ = -1;
     ClearSurface();
     agents_.clear();
+    capacity_ = kMaxAgents;
 }
 
 bool NavigationWorld::SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance,
@@ -136,7 +160,7 @@ bool NavigationWorld::Place(NavMeshAgent& agent, Vector3 position) {
         if (!crowdFullLogged_) {
             crowdFullLogged_ = true;
             Debug::LogWarning("NavMeshAgent on '" + agent.gameObject().name +
-                              "' found no free place among the " + std::to_string(kMaxAgents) +
+                              "' found no free place among the " + std::to_string(capacity_) +
                               " agents of the crowd");
         }
         return false;
@@ -182,9 +206,12 @@ void NavigationWorld::ApplySettings(NavMeshAgent& agent) {
     if (agent.crowdIndex_ < 0) return;
     Vector3 now = agent.transform().position();
     Vector3 moved = now - agent.placedPosition_;
-    if (moved.x * moved.x + moved.z * moved.z > kTeleportHorizontal * kTeleportHorizontal ||
+    float drift = moved.x * moved.x + moved.z * moved.z;
+    if (drift > kTeleportHorizontal * kTeleportHorizontal ||
         std::fabs(moved.y) > kTeleportVertical) {
         if (!Place(agent, now)) return;
+    } else if (drift > kIgnoredDrift * kIgnoredDrift) {
+        crowd_.Nudge(agent.crowdIndex_, now);
     }
     if (agent.speed != agent.appliedSpeed_ || agent.acceleration != agent.appliedAcceleration_ ||
         agent.radius != agent.appliedRadius_ || agent.height != agent.appliedHeight_) {

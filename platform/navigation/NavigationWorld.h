@@ -21,7 +21,10 @@ struct NavMeshBuildSettings;
 // replaces the surface and places every enabled agent on it again.
 class NavigationWorld : public EngineSystem {
   public:
+    // How many agents the crowd holds unless told otherwise: twice the live-enemy budget.
     static constexpr int kMaxAgents = 1024;
+    // The most SetAgentCapacity accepts (the crowd keeps about 2 KB per agent).
+    static constexpr int kAgentCapacityLimit = 8192;
     // How far from an agent's position a surface point may be for the agent to be placed on it.
     static constexpr Vector3 kPlacementReach{1.0f, 2.0f, 1.0f};
     // How far from a destination a surface point may be for the agent to head there.
@@ -47,6 +50,13 @@ class NavigationWorld : public EngineSystem {
     bool SamplePosition(Vector3 source, NavMeshHit& hit, float maxDistance, int areaMask) const;
     void CollectDebugLines(std::vector<DebugLine>& out) const;
 
+    // Room in the crowd, for a pool that holds more agents than kMaxAgents; clamped to 1 ..
+    // kAgentCapacityLimit. On a built surface the crowd is made anew at once and every enabled
+    // agent placed again (keeping its destination); agents beyond the room are refused with one
+    // log line. Back to kMaxAgents when the engine is reset.
+    void SetAgentCapacity(int count);
+    int agentCapacity() const { return capacity_; }
+
     void Register(NavMeshAgent& agent);
     void Unregister(NavMeshAgent& agent);
     bool Place(NavMeshAgent& agent, Vector3 position);
@@ -57,6 +67,8 @@ class NavigationWorld : public EngineSystem {
 
   private:
     NavigationWorld();
+    // Starts an empty crowd on the surface and places every registered agent on it again.
+    bool RestartCrowd();
     void Detach(NavMeshAgent& agent);
     void ApplySettings(NavMeshAgent& agent);
     void FollowCrowd(NavMeshAgent& agent, float deltaTime);
@@ -67,6 +79,7 @@ class NavigationWorld : public EngineSystem {
     AgentCrowd crowd_;
     std::vector<NavMeshAgent*> agents_;
     NavMeshGeometry geometry_;
+    int capacity_ = kMaxAgents;
     bool crowdFullLogged_ = false;
     static inline bool alive_ = false;
 };

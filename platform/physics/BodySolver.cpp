@@ -13,9 +13,18 @@ namespace orvo {
 namespace {
 
 constexpr float kContactSlop = 1e-5f;
+constexpr float kCoincident = 1e-5f;
+constexpr float kGoldenAngle = 2.39996323f;
 
 bool IsFinite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// How readily a body gives way to a push: 0 for a kinematic body, which is never moved.
+float InverseMass(const Rigidbody& body) {
+    if (body.isKinematic) return 0.0f;
+    float m = body.mass;
+    return std::isfinite(m) && m > 0.0f ? 1.0f / m : 1.0f;
 }
 
 float SmallestExtent(const ColliderShape& s) {
@@ -119,6 +128,134 @@ Vector3 BodySolver::Resolve(int bodySlot, Vector3& velocity, std::vector<Collide
         if (!pushed) break;
     }
     return total;
+}
+
+bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
+                                const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
+                                const LayerMatrix& layers) {
+    shift_.assign(bodies.size(), Vector3{});
+    CollectBodyContacts(slots, broad);
+    if (contacts_.empty()) return false;
+    shifted_.assign(bodies.size(), 0);
+    velocity_.resize(bodies.size());
+    for (const BodyContact& c : contacts_) {
+        velocity_[c.firstBody] = bodies[c.firstBody]->velocity_;
+        velocity_[c.secondBody] = bodies[c.secondBody]->velocity_;
+    }
+    bool movedAny = false;
+    for (int iteration = 0; iteration < kContactIterations; ++iteration) {
+        bool pushed = false;
+        for (size_t k = 0; k < contacts_.size(); ++k) {
+            const BodyContact& c = contacts_[k];
+            Contact contact;
+            if (!PenetrationOf(c, slots, contact) || contact.depth <= kContactSlop) continue;
+            // Two round shapes whose cores meet have no direction between them. Going up would
+            // stack a crowd that presses on one point; going sideways, each pair its own way,
+            // spreads it over the floor instead.
+            if (c.round && contact.depth >= c.reach - kCoincident) {
+                float angle = static_cast<float>(k) * kGoldenAngle;
+                contact.normal = {std::cos(angle), 0.0f, std::sin(angle)};
+            }
+            Vector3 push = contact.normal * contact.depth;
+            if (c.firstShare > 0.0f) Shift(c.firstBody, push * c.firstShare);
+            if (c.secondShare > 0.0f) Shift(c.secondBody, push * -c.secondShare);
+            // The bodies stop closing in on each other, the lighter one giving more.
+            Vector3& first = velocity_[c.firstBody];
+            Vector3& second = velocity_[c.secondBody];
+            float closing = Vector3::Dot(first - second, contact.normal);
+            if (closing < 0.0f) {
+                first -= contact.normal * (closing * c.firstShare);
+                second += contact.normal * (closing * c.secondShare);
+            }
+            pushed = true;
+        }
+        if (!pushed) break;
+        movedAny = true;
+    }
+    if (movedAny) ApplyShifts(slots, bodies, broad, layers);
+    return movedAny;
+}
+
+// The overlap after both bodies have moved by their shifts so far. Round shapes are tested on
+// their moved cores, without copying the shapes.
+bool BodySolver::PenetrationOf(const BodyContact& c, const std::vector<ColliderSlot>& slots,
+                               Contact& out) const {
+    const Vector3 shiftA = shift_[c.firstBody];
+    const Vector3 shiftB = shift_[c.secondBody];
+    if (!c.round) {
+        ColliderShape a = slots[c.firstSlot].shape;
+        ColliderShape b = slots[c.secondSlot].shape;
+        a.Translate(shiftA);
+        b.Translate(shiftB);
+        return shape_queries::Penetration(a, b, out);
+    }
+    Vector3 pa = c.firstA + shiftA, pb = c.secondA + shiftB;
+    if (!(c.firstA == c.firstB) || !(c.secondA == c.secondB)) {
+        shape_queries::ClosestPointsOfSegments(pa, c.firstB + shiftA, pb, c.secondB + shiftB, pa,
+                                               pb);
+    }
+    Vector3 d = pa - pb;
+    float sq = d.sqrMagnitude();
+    if (sq >= c.reach * c.reach) return false;
+    float distance = std::sqrt(sq);
+    out.normal = distance > 0.0f ? d / distance : Vector3::up();
+    out.depth = c.reach - distance;
+    return true;
+}
+
+void BodySolver::CollectBodyContacts(const std::vector<ColliderSlot>& slots,
+                                     const BroadPhase& broad) {
+    contacts_.clear();
+    broad.ForEachContactPair(slots, [&](int a, int b) {
+        const ColliderSlot& sa = slots[a];
+        const ColliderSlot& sb = slots[b];
+        if (sa.body == sb.body || sa.body->slot_ < 0 || sb.body->slot_ < 0) return;
+        float wa = InverseMass(*sa.body);
+        float wb = InverseMass(*sb.body);
+        if (!(wa + wb > 0.0f)) return;
+        const ColliderShape& ca = sa.shape;
+        const ColliderShape& cb = sb.shape;
+        bool round = ca.kind == ColliderShape::Kind::Round && cb.kind == ColliderShape::Kind::Round;
+        BodyContact c{a,
+                      b,
+                      sa.body->slot_,
+                      sb.body->slot_,
+                      wa / (wa + wb),
+                      wb / (wa + wb),
+                      round,
+                      ca.radius + cb.radius,
+                      ca.segmentA,
+                      ca.segmentB,
+                      cb.segmentA,
+                      cb.segmentB};
+        contacts_.push_back(c);
+    });
+}
+
+void BodySolver::Shift(int bodySlot, Vector3 offset) {
+    shift_[bodySlot] += offset;
+    shifted_[bodySlot] = 1;
+}
+
+void BodySolver::ApplyShifts(std::vector<ColliderSlot>& slots,
+                             const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
+                             const LayerMatrix& layers) {
+    for (size_t b = 0; b < bodies.size(); ++b) {
+        if (!shifted_[b]) continue;
+        Rigidbody& body = *bodies[b];
+        int bodySlot = static_cast<int>(b);
+        TranslateSolids(bodySlot, shift_[b], slots);
+        Vector3 velocity = velocity_[b];
+        Vector3 offset = shift_[b] + Resolve(bodySlot, velocity, slots, broad, layers);
+        if (!IsFinite(offset) || !IsFinite(velocity)) continue;
+        body.velocity_ = velocity;
+        Transform& t = body.transform();
+        t.SetPosition(t.position() + offset);
+        for (int i = groupStart_[bodySlot]; i < groupStart_[bodySlot + 1]; ++i) {
+            ColliderSlot& s = slots[grouped_[i]];
+            if (s.isTrigger) s.shape.Translate(offset);
+        }
+    }
 }
 
 void BodySolver::TranslateSolids(int bodySlot, Vector3 offset,

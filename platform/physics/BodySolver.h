@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/math/Vector3.h"
 #include "platform/physics/ColliderSlot.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace orvo {
 
@@ -15,15 +17,46 @@ class Rigidbody;
 // geometry. A contact removes the part of the velocity that points into the surface, so a body
 // slides along a wall and comes to rest on a floor. Fast bodies move in sub-steps no longer than
 // half their smallest extent so that they do not pass through thin walls.
+//
+// Then bodies are pushed apart from each other: every pair of touching solids of two bodies (at
+// least one not kinematic) comes from the broad phase, and a few rounds of position correction
+// remove their overlaps, split by mass. Bodies moved that way are pushed out of level geometry
+// once more, so that a crowd pressed against a wall stays out of it.
 class BodySolver {
   public:
     void Step(float dt, Vector3 gravity, std::vector<ColliderSlot>& slots,
               const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
               const LayerMatrix& layers);
+    // Runs after Step, once the broad phase holds the moved shapes. True when a body moved (its
+    // shapes in `slots` and its transform are updated).
+    bool SeparateBodies(std::vector<ColliderSlot>& slots, const std::vector<Rigidbody*>& bodies,
+                        const BroadPhase& broad, const LayerMatrix& layers);
 
   private:
     static constexpr int kMaxSubsteps = 8;
     static constexpr int kResolveIterations = 4;
+    // Rounds of correction over all body pairs in one step. One round separates a lone pair
+    // exactly; more let a push travel through a packed crowd.
+    static constexpr int kContactIterations = 8;
+
+    // One pair of solids of two bodies. Round shapes keep a copy of their cores so that the
+    // rounds run over this list alone.
+    struct BodyContact {
+        int firstSlot, secondSlot;                 // collider slots
+        int firstBody, secondBody;                 // body slots
+        float firstShare, secondShare;             // part of the overlap each body moves by
+        bool round;                                // both shapes are round
+        float reach;                               // the sum of the radii, when round
+        Vector3 firstA, firstB, secondA, secondB;  // the cores, when round
+    };
+    bool PenetrationOf(const BodyContact& c, const std::vector<ColliderSlot>& slots,
+                       Contact& out) const;
+
+    void CollectBodyContacts(const std::vector<ColliderSlot>& slots, const BroadPhase& broad);
+    // Adds to the offset the body's solids and transform move by at the end of the rounds.
+    void Shift(int bodySlot, Vector3 offset);
+    void ApplyShifts(std::vector<ColliderSlot>& slots, const std::vector<Rigidbody*>& bodies,
+                     const BroadPhase& broad, const LayerMatrix& layers);
 
     void GroupCollidersByBody(const std::vector<ColliderSlot>& slots, size_t bodyCount);
     void MoveBody(Rigidbody& body, int bodySlot, float dt, Vector3 gravity,
@@ -36,6 +69,10 @@ class BodySolver {
 
     std::vector<int> grouped_;     // collider slots, grouped by body slot
     std::vector<int> groupStart_;  // body slot -> first index in grouped_ (size bodies + 1)
+    std::vector<BodyContact> contacts_;
+    std::vector<Vector3> shift_;     // body slot -> offset from contacts in this step
+    std::vector<Vector3> velocity_;  // body slot -> velocity during the rounds
+    std::vector<uint8_t> shifted_;
 };
 
 }  // namespace orvo

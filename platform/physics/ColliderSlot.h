@@ -26,8 +26,10 @@ struct ColliderSlot {
     bool isStatic = false;  // level geometry: meets only colliders that are not
     // Broad-phase bookkeeping.
     bool inStaticIndex = false;
-    bool large = false;    // too big for the grid; kept in a plain list
-    Bounds indexedBounds;  // bounds under which the static index holds it
+    bool large = false;      // too big for the grid; kept in a plain list
+    int16_t group = -1;      // moving colliders: the group of layer and kind it is sorted into
+    uint32_t staticTag = 0;  // static colliders: layer and trigger flag the static index holds
+    Bounds indexedBounds;    // bounds under which the static index holds it
 };
 
 }  // namespace orvo

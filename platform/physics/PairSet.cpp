@@ -7,7 +7,9 @@ namespace orvo {
 void PairSet::Reset(size_t expected) {
     size_t size = 64;
     while (size < expected * 2) size *= 2;
-    if (keys_.size() < size) keys_.resize(size);
+    // Grow with room to spare: the count wanders from step to step, and each new high would
+    // otherwise cost an allocation.
+    if (keys_.size() < size) keys_.resize(size * 2);
     std::fill(keys_.begin(), keys_.begin() + static_cast<long>(size), 0u);
     mask_ = size - 1;
     count_ = 0;

@@ -111,10 +111,16 @@ void PhysicsWorld::RefreshSlots() {
 }
 
 void PhysicsWorld::FixedStep(float fixedDeltaTime) {
+    broad_.ResetCounters();
     RefreshSlots();
     broad_.RefreshStatic(slots_);
     solver_.Step(fixedDeltaTime, gravity_, slots_, bodies_, broad_, layers_);
-    broad_.RebuildMoving(slots_);
+    broad_.RebuildMoving(slots_, layers_);
+    // Pushes between bodies move shapes after the grid was built; the trigger search needs
+    // them where they are now.
+    if (solver_.SeparateBodies(slots_, bodies_, broad_, layers_)) {
+        broad_.RefreshMovedForTriggers(slots_);
+    }
     tracker_.Collect(slots_, broad_, layers_);
     tracker_.Dispatch(slots_);
 }

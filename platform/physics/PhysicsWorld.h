@@ -54,6 +54,9 @@ class PhysicsWorld : public EngineSystem {
 
     size_t colliderCount() const { return slots_.size() - freeSlots_.size(); }
     size_t triggerPairCount() const { return tracker_.pairCount(); }
+    // Candidate pairs the broad phase looked at in the last step, for triggers and for pushes
+    // between bodies (a measure of its work).
+    uint64_t pairsTested() const { return broad_.pairsTested(); }
     // Every registered collider, in registration-slot order.
     template <class Fn>
     void ForEachCollider(Fn&& fn) const {

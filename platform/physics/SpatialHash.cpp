@@ -14,10 +14,10 @@ void SpatialHash::Clear() {
     entries_.clear();
 }
 
-bool SpatialHash::Insert(int item, const Bounds& bounds) {
+bool SpatialHash::Insert(int item, const Bounds& bounds, uint32_t tag) {
     CellRange range = RangeOf(bounds);
     if (range.count() > kMaxCellsPerItem) return false;
-    items_.push_back({item, range, bounds});
+    items_.push_back({item, tag, range, bounds});
     return true;
 }
 
@@ -49,7 +49,7 @@ void SpatialHash::Build() {
     for (const Item& it : items_) {
         forEachCell(it.range, [&](Cell c) {
             uint64_t key = KeyOf(c);
-            entries_[bucketStart_[BucketOf(key) + 1]++] = {key, it.item, it.bounds};
+            entries_[bucketStart_[BucketOf(key) + 1]++] = {key, it.item, it.tag, it.bounds};
         });
     }
 }

@@ -31,15 +31,17 @@ class SpatialHash {
     float cellSize() const { return cellSize_; }
 
     void Clear();
-    // False (and not inserted) when the bounds cover more than kMaxCellsPerItem cells.
-    bool Insert(int item, const Bounds& bounds);
+    // False (and not inserted) when the bounds cover more than kMaxCellsPerItem cells. The tag
+    // is handed back with the item, so that a scan can sort out entries without a lookup.
+    bool Insert(int item, const Bounds& bounds, uint32_t tag = 0);
     void Build();
     size_t itemCount() const { return items_.size(); }
 
     Cell CellOf(Vector3 p) const { return {Coordinate(p.x), Coordinate(p.y), Coordinate(p.z)}; }
     CellRange RangeOf(const Bounds& b) const { return {CellOf(b.min()), CellOf(b.max())}; }
 
-    // Every item listed in the cell with the bounds it was inserted with, once per insertion.
+    // Every item listed in the cell with the bounds and tag it was inserted with, once per
+    // insertion, in the order of insertion.
     template <class Fn>
     void ForEachInCell(Cell c, Fn&& fn) const {
         if (bucketStart_.empty()) return;
@@ -47,7 +49,7 @@ class SpatialHash {
         size_t bucket = BucketOf(key);
         for (uint32_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
             const Entry& e = entries_[i];
-            if (e.key == key) fn(e.item, e.bounds);
+            if (e.key == key) fn(e.item, e.bounds, e.tag);
         }
     }
 
@@ -69,6 +71,7 @@ class SpatialHash {
 
     struct Item {
         int item;
+        uint32_t tag;
         CellRange range;
         Bounds bounds;
     };
@@ -76,6 +79,7 @@ class SpatialHash {
     struct Entry {
         uint64_t key;
         int item;
+        uint32_t tag;
         Bounds bounds;
     };
     static uint64_t KeyOf(Cell c) {

@@ -13,7 +13,7 @@ namespace orvo {
 
 namespace {
 // Room for the pairs of a busy arena, so that the lists do not grow during play.
-constexpr size_t kExpectedPairs = 4096;
+constexpr size_t kExpectedPairs = 8192;
 }  // namespace
 
 TriggerTracker::TriggerTracker() {
@@ -33,7 +33,7 @@ void TriggerTracker::Clear() {
 void TriggerTracker::Collect(const std::vector<ColliderSlot>& slots, const BroadPhase& broad,
                              const LayerMatrix& layers) {
     current_.clear();
-    broad.ForEachPair(slots, [&](int a, int b) {
+    broad.ForEachTriggerPair(slots, [&](int a, int b) {
         const ColliderSlot& sa = slots[a];
         const ColliderSlot& sb = slots[b];
         if (!sa.isTrigger && !sb.isTrigger) return;
@@ -47,6 +47,9 @@ void TriggerTracker::Collect(const std::vector<ColliderSlot>& slots, const Broad
             current_.push_back({sb.id, sa.id, b, a});
         }
     });
+    // The two lists trade places every step: when one had to grow, grow the other with it, so
+    // that the step after a new high does not allocate again.
+    if (previous_.capacity() < current_.capacity()) previous_.reserve(current_.capacity());
     currentKeys_.Reset(current_.size());
     for (const Pair& p : current_) currentKeys_.Insert(p.key());
 }

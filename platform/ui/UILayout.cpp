@@ -112,9 +112,14 @@ void UILayout::SortedCanvases(std::vector<const Canvas*>& out) {
         if (parent && CanvasOf(parent->gameObject())) continue;  // drawn with its outer canvas
         out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    // A stable insertion sort: a handful of canvases, and unlike std::stable_sort it takes no
+    // temporary buffer from the heap in every frame's pointer hit test.
+    for (size_t i = 1; i < out.size(); ++i) {
+        const Canvas* c = out[i];
+        size_t j = i;
+        for (; j > 0 && c->sortingOrder < out[j - 1]->sortingOrder; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 }  // namespace orvo

@@ -43,6 +43,8 @@ Key KeyOf(SDL_Scancode code) {
             return Key::F4;
         case SDL_SCANCODE_F5:
             return Key::F5;
+        case SDL_SCANCODE_F6:
+            return Key::F6;
         default:
             return Key::Other;
     }

@@ -1,0 +1,270 @@
+// The physics step under the game's enemy crowd. Walkers (enemy trigger spheres moved by code)
+// head straight for a player who walks a circle, pile up on it and are put back on a ring when
+// they fall too far behind; orbiting hitboxes circle the player; pickups lie about and drift to
+// the player once it comes near. The layer matrix lets walkers meet only the orbiting boxes and
+// the pickups meet nothing, so almost every pair of touching bounds in the pile is one the
+// broad phase should never have to look at. Each step is timed on its own, so that the report
+// shows the slow steps (p99) as well as the mean.
+//
+// A second workload: solid bodies converging on one point, the way enemies with a rigid body
+// close in on the player, so that contact between bodies has to hold them apart in a jam.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace {
+
+using namespace orvo;
+
+constexpr float kStep = 0.02f;
+constexpr int kWarmUpSteps = 250;
+constexpr int kMeasuredSteps = 1000;
+
+constexpr int kWalkerLayer = 8;
+constexpr int kOrbitLayer = 9;
+constexpr int kPickupLayer = 10;
+
+constexpr float kRespawnRing = 14.5f;
+constexpr float kLeashDistance = 20.0f;
+constexpr float kOrbitRadius = 2.5f;
+constexpr float kPickupReach = 3.0f;
+
+// Per-step times and what the world reports, summed over the measured steps.
+class StepRecorder {
+  public:
+    StepRecorder() { times_.reserve(kMeasuredSteps * 4); }
+
+    template <class Fn>
+    void Measure(Fn&& step) {
+        auto start = std::chrono::steady_clock::now();
+        std::size_t before = bench::AllocationCount();
+        step();
+        allocations_ += bench::AllocationCount() - before;
+        auto end = std::chrono::steady_clock::now();
+        times_.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        PhysicsWorld& world = PhysicsWorld::Get();
+        pairsTested_ += static_cast<double>(world.pairsTested());
+        triggerPairs_ += static_cast<double>(world.triggerPairCount());
+    }
+
+    void Report(benchmark::State& state, double items) {
+        const double steps = static_cast<double>(times_.size());
+        double total = 0.0;
+        for (double t : times_) total += t;
+        std::sort(times_.begin(), times_.end());
+        size_t p99 = std::min(times_.size() - 1, times_.size() * 99 / 100);
+        state.counters["mean_us"] = total / steps;
+        state.counters["p99_us"] = times_[p99];
+        state.counters["max_us"] = times_.back();
+        state.counters["us_per_item"] = total / steps / items;
+        state.counters["pairs_tested_per_step"] = pairsTested_ / steps;
+        state.counters["trigger_pairs_per_step"] = triggerPairs_ / steps;
+        state.counters["allocs_per_step"] = static_cast<double>(allocations_) / steps;
+    }
+
+  private:
+    std::vector<double> times_;
+    std::size_t allocations_ = 0;
+    double pairsTested_ = 0.0;
+    double triggerPairs_ = 0.0;
+};
+
+void MeetOnly(int layer, std::initializer_list<int> others) {
+    LayerMatrix& m = PhysicsWorld::Get().layers();
+    for (int l = 0; l < Layers::kCount; ++l) m.SetIgnored(layer, l, true);
+    for (int o : others) m.SetIgnored(layer, o, false);
+}
+
+struct Walker {
+    Transform* transform;
+    float speed;
+};
+
+struct Pickup {
+    Transform* transform;
+};
+
+class CrowdArena {
+  public:
+    CrowdArena(int walkers, bool withOthers) : random_(42) {
+        Engine::Get().Reset();
+        MeetOnly(kWalkerLayer, {kOrbitLayer});
+        MeetOnly(kOrbitLayer, {kWalkerLayer});
+        MeetOnly(kPickupLayer, {});
+        std::uniform_real_distribution<float> spread(-0.2f, 0.2f);
+        for (int i = 0; i < walkers; ++i) {
+            GameObject& o = CreateGameObject("Walker");
+            o.layer = kWalkerLayer;
+            auto& sphere = o.AddComponent<SphereCollider>();
+            sphere.radius = 0.5f;
+            sphere.isTrigger = true;
+            walkers_.push_back({&o.transform(), 3.0f * (1.0f + spread(random_))});
+            Respawn(walkers_.back());
+        }
+        if (!withOthers) return;
+        for (int i = 0; i < 100; ++i) {
+            GameObject& o = CreateGameObject("Orbit");
+            o.layer = kOrbitLayer;
+            auto& box = o.AddComponent<BoxCollider>();
+            box.size = {1.5f, 1.0f, 1.5f};
+            box.isTrigger = true;
+            orbits_.push_back(&o.transform());
+        }
+        for (int i = 0; i < 300; ++i) {
+            GameObject& o = CreateGameObject("Pickup");
+            o.layer = kPickupLayer;
+            auto& sphere = o.AddComponent<SphereCollider>();
+            sphere.radius = 0.25f;
+            sphere.isTrigger = true;
+            pickups_.push_back({&o.transform()});
+            Scatter(pickups_.back());
+        }
+    }
+    ~CrowdArena() { Engine::Get().Reset(); }
+
+    // Everything the game's scripts would do in one tick, then the physics step (measured).
+    template <class Measure>
+    void Tick(Measure&& measure) {
+        time_ += kStep;
+        player_ = {std::cos(time_ * 0.3f) * 6.0f, 1.0f, std::sin(time_ * 0.3f) * 6.0f};
+        for (Walker& w : walkers_) MoveWalker(w);
+        for (size_t i = 0; i < orbits_.size(); ++i) {
+            float angle = time_ * 3.0f +
+                          6.2831853f * static_cast<float>(i) / static_cast<float>(orbits_.size());
+            orbits_[i]->SetPosition(player_ + Vector3{std::cos(angle) * kOrbitRadius, 0,
+                                                      std::sin(angle) * kOrbitRadius});
+        }
+        for (Pickup& p : pickups_) MovePickup(p);
+        measure([] { PhysicsWorld::Get().FixedStep(kStep); });
+    }
+
+  private:
+    void Respawn(Walker& w) {
+        std::uniform_real_distribution<float> heading(0.0f, 6.2831853f);
+        float a = heading(random_);
+        w.transform->SetPosition(
+            player_ + Vector3{std::cos(a) * kRespawnRing, 0, std::sin(a) * kRespawnRing});
+    }
+    void MoveWalker(Walker& w) {
+        Vector3 p = w.transform->position();
+        Vector3 to = player_ - p;
+        float distance = to.magnitude();
+        if (distance > kLeashDistance) {
+            Respawn(w);
+            return;
+        }
+        float reach = w.speed * kStep;
+        w.transform->SetPosition(distance <= reach ? player_ : p + to * (reach / distance));
+    }
+    void Scatter(Pickup& p) {
+        std::uniform_real_distribution<float> along(-20.0f, 20.0f);
+        p.transform->SetPosition({along(random_), 0.25f, along(random_)});
+    }
+    void MovePickup(Pickup& p) {
+        Vector3 at = p.transform->position();
+        Vector3 to = Vector3{player_.x, 0.25f, player_.z} - at;
+        float distance = to.magnitude();
+        if (distance > kPickupReach) return;
+        if (distance < 0.3f) {
+            Scatter(p);  // collected; another one lies somewhere else
+            return;
+        }
+        p.transform->SetPosition(at + to * (6.0f * kStep / distance));
+    }
+
+    std::mt19937 random_;
+    std::vector<Walker> walkers_;
+    std::vector<Transform*> orbits_;
+    std::vector<Pickup> pickups_;
+    Vector3 player_{6.0f, 1.0f, 0.0f};
+    float time_ = 0.0f;
+};
+
+void BM_CrowdPile(benchmark::State& state) {
+    const int walkers = static_cast<int>(state.range(0));
+    const bool withOthers = state.range(1) != 0;
+    CrowdArena arena(walkers, withOthers);
+    auto unmeasured = [](auto&& step) { step(); };
+    for (int i = 0; i < kWarmUpSteps; ++i) arena.Tick(unmeasured);
+    StepRecorder recorder;
+    for (auto _ : state) {
+        arena.Tick([&](auto&& step) { recorder.Measure(step); });
+    }
+    recorder.Report(state, walkers);
+}
+
+// Solid spheres on a floor, each tick moved by code a little toward the centre with their
+// horizontal velocity cancelled (the roaming enemies' way), falling under gravity.
+void BM_SolidJam(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Engine::Get().Reset();
+    GameObject& floor = CreateGameObject("Floor");
+    floor.transform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>().size = {100, 1, 100};
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> heading(0.0f, 6.2831853f);
+    std::uniform_real_distribution<float> ring(10.0f, 20.0f);
+    std::vector<Rigidbody*> bodies;
+    for (int i = 0; i < count; ++i) {
+        GameObject& o = CreateGameObject("Body");
+        float a = heading(random), r = ring(random);
+        o.transform().SetPosition({std::cos(a) * r, 0.5f, std::sin(a) * r});
+        o.AddComponent<SphereCollider>().radius = 0.5f;
+        bodies.push_back(&o.AddComponent<Rigidbody>());
+    }
+    auto tick = [&](auto&& measure) {
+        for (Rigidbody* body : bodies) {
+            Transform& t = body->transform();
+            Vector3 p = t.position();
+            Vector3 to{-p.x, 0, -p.z};
+            float distance = to.magnitude();
+            float reach = 3.0f * kStep;
+            t.SetPosition(distance <= reach ? Vector3{0, p.y, 0} : p + to * (reach / distance));
+            body->SetVelocity({0, body->velocity().y, 0});
+        }
+        measure([] { PhysicsWorld::Get().FixedStep(kStep); });
+    };
+    auto unmeasured = [](auto&& step) { step(); };
+    for (int i = 0; i < 500; ++i) tick(unmeasured);  // ten seconds: everyone has arrived
+    StepRecorder recorder;
+    for (auto _ : state) {
+        tick([&](auto&& step) { recorder.Measure(step); });
+    }
+    recorder.Report(state, count);
+    // How close the two nearest centres came: a jam keeps them about a diameter apart.
+    float nearest = INFINITY;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        for (size_t j = i + 1; j < bodies.size(); ++j) {
+            nearest = std::fmin(nearest, Vector3::Distance(bodies[i]->transform().position(),
+                                                           bodies[j]->transform().position()));
+        }
+    }
+    state.counters["nearest_centres"] = nearest;
+    Engine::Get().Reset();
+}
+
+}  // namespace
+
+BENCHMARK(BM_CrowdPile)
+    ->ArgNames({"walkers", "others"})
+    ->Args({501, 1})
+    ->Args({501, 0})
+    ->Args({5010, 1})
+    ->Args({5010, 0})
+    ->Iterations(kMeasuredSteps)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolidJam)->Arg(500)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
