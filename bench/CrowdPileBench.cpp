@@ -206,10 +206,14 @@ void BM_CrowdPile(benchmark::State& state) {
 }
 
 // Solid spheres on a floor, each tick moved by code a little toward the centre with their
-// horizontal velocity cancelled (the roaming enemies' way), falling under gravity.
+// horizontal velocity cancelled (the roaming enemies' way), falling under gravity. With
+// hurtboxes, each also carries the trigger volume that enemies are hit through, on a layer that
+// meets only the player's hitboxes (none here), as the game's enemies do.
 void BM_SolidJam(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const bool hurtboxes = state.range(1) != 0;
     Engine::Get().Reset();
+    MeetOnly(kWalkerLayer, {kOrbitLayer});
     GameObject& floor = CreateGameObject("Floor");
     floor.transform().SetPosition({0, -0.5f, 0});
     floor.AddComponent<BoxCollider>().size = {100, 1, 100};
@@ -223,6 +227,12 @@ void BM_SolidJam(benchmark::State& state) {
         o.transform().SetPosition({std::cos(a) * r, 0.5f, std::sin(a) * r});
         o.AddComponent<SphereCollider>().radius = 0.5f;
         bodies.push_back(&o.AddComponent<Rigidbody>());
+        if (!hurtboxes) continue;
+        GameObject& hurtbox = CreateGameObject("Hurtbox", &o.transform());
+        hurtbox.layer = kWalkerLayer;
+        auto& trigger = hurtbox.AddComponent<SphereCollider>();
+        trigger.radius = 0.6f;
+        trigger.isTrigger = true;
     }
     auto tick = [&](auto&& measure) {
         for (Rigidbody* body : bodies) {
@@ -265,6 +275,11 @@ BENCHMARK(BM_CrowdPile)
     ->Args({5010, 0})
     ->Iterations(kMeasuredSteps)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SolidJam)->Arg(500)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolidJam)
+    ->ArgNames({"bodies", "hurtboxes"})
+    ->Args({500, 0})
+    ->Args({500, 1})
+    ->Iterations(kMeasuredSteps)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
