@@ -1,5 +1,7 @@
 #include "authoring/GameplayScreen.h"
 
+#include "authoring/EnemyContent.h"
+
 #include <string>
 
 #include "Scripts/Map/DungeonManager.h"
@@ -103,8 +105,8 @@ void GameplayScreen::Build(const GameplayLayout& l) {
     AddEnemySpawner(CreateGameObject("EnemySpawner"));
 }
 
-void GameplayScreen::AddEnemySpawner(GameObject& /*screenRoot*/) {
-    // The EnemySpawner with the roster's spawn table is added here.
+void GameplayScreen::AddEnemySpawner(GameObject& screenRoot) {
+    EnemyContent::AddSpawner(screenRoot);
 }
 
 }  // namespace orvo

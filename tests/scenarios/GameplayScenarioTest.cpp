@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "Scripts/Enemies/Enemy.h"
 #include "Scripts/FadeProps.h"
 #include "Scripts/Map/DungeonManager.h"
 #include "Scripts/Player/PlayerBars.h"
@@ -59,6 +63,9 @@ class GameplayScenarioTest : public EngineTest {
             EXPECT_TRUE(NavMesh::SamplePosition(c, hit, 0.3f, NavMesh::AllAreas))
                 << "room centre " << c.x << ", " << c.z << " is off the surface";
         }
+        // No wave may stand in the walker's way: the budget admits nobody while it walks.
+        int budget = GameManager::instance()->MaxEnemiesOnScreen;
+        GameManager::instance()->MaxEnemiesOnScreen = -1;
         GameObject& walker = CreateGameObject("Walker");
         walker.transform().SetPosition(centres.front());
         NavMeshAgent& agent = walker.AddComponent<NavMeshAgent>();
@@ -76,6 +83,15 @@ class GameplayScenarioTest : public EngineTest {
                 << "no path to the room at " << c.x << ", " << c.z;
         }
         Destroy(walker);
+        GameManager::instance()->MaxEnemiesOnScreen = budget;
+    }
+    static std::vector<Enemy*> ActiveEnemies() {
+        std::vector<Enemy*> out;
+        for (auto& o : Engine::Get().objects()) {
+            if (!o->activeInHierarchy() || o->isPendingDestroy()) continue;
+            if (Enemy* e = o->GetComponent<Enemy>()) out.push_back(e);
+        }
+        return out;
     }
 };
 
@@ -132,6 +148,37 @@ TEST_F(GameplayScenarioTest, RunStartsInADungeonAndLoopsIntoAnotherKeepingTheLev
     ASSERT_NE(data.PlayerObject.get(), nullptr) << "a new player object on the new screen";
     EXPECT_LT(Horizontal(data.PlayerObject->transform().position(), Vector3::zero()), 0.5f);
     ExpectEveryRoomOnTheSurfaceAndReachable(second);
+}
+
+TEST_F(GameplayScenarioTest, WavesArriveOnTheRingAroundThePlayerAndCloseIn) {
+    GameSetup::PrepareRun(0);
+    RunFrames(3, kFrame);
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "Gameplay");
+    GameObject& player = *PlayerData::instance()->PlayerObject.get();
+    // The first wave comes 1.25 s into the run; the player stands still on the start room.
+    std::vector<Enemy*> placed;
+    for (int frame = 0; frame < 150 && placed.empty(); ++frame) {
+        RunFrames(1, kFrame);
+        placed = ActiveEnemies();
+    }
+    ASSERT_FALSE(placed.empty()) << "no wave placed an enemy";
+    EXPECT_EQ(GameManager::instance()->EnemiesOnScreen, static_cast<int>(placed.size()));
+    for (Enemy* e : placed) {
+        float d = Horizontal(e->gameObject().transform().position(), player.transform().position());
+        EXPECT_GT(d, 14.5f - 2.5f) << "placed inside the ring";
+        EXPECT_LT(d, 14.5f + 2.5f) << "placed outside the ring";
+    }
+    float nearest = 1e9f;
+    for (int frame = 0; frame < 600 && nearest > 2.5f; ++frame) {
+        RunFrames(1, kFrame);
+        for (Enemy* e : ActiveEnemies()) {
+            nearest = std::min(nearest, Horizontal(e->gameObject().transform().position(),
+                                                   player.transform().position()));
+        }
+        ASSERT_EQ(GameManager::instance()->EnemiesOnScreen,
+                  static_cast<int>(ActiveEnemies().size()));
+    }
+    EXPECT_LE(nearest, 2.5f) << "the enemies never reached the player";
 }
 
 }  // namespace
