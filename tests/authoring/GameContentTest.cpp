@@ -55,7 +55,7 @@ class GameContentTest : public EngineTest {
 TEST_F(GameContentTest, TheShippedContentLoadsCleanly) {
     EXPECT_EQ(LoadError(), "");
     const ContentLibrary& library = ContentLibrary::Get();
-    EXPECT_GE(library.characters().size(), 4u);
+    EXPECT_GE(library.characters().size(), 6u);
     int gated = 0;
     for (auto& c : library.characters()) gated += c.gated;
     EXPECT_EQ(gated, 2);
@@ -100,7 +100,7 @@ TEST_F(GameContentTest, AnUnknownCharacterIsRefusedWithTheRange) {
         GameSetup::Prepare(true, 9, folder_.string());
         FAIL() << "expected a refusal";
     } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("--character 9: there are 4 characters (0 to 3)"),
+        EXPECT_NE(std::string(e.what()).find("--character 9: there are 6 characters (0 to 5)"),
                   std::string::npos)
             << e.what();
     }
