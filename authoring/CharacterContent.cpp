@@ -9,6 +9,7 @@
 #include "authoring/ContentLibrary.h"
 #include "authoring/EntityStatsContent.h"
 #include "authoring/PrimitiveModel.h"
+#include "authoring/UpgradeContent.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -88,7 +89,7 @@ std::unique_ptr<StatBoost> ReadTrait(const ContentNode& t, const std::string& ch
     Sprite icon;
     icon.name = "Trait " + character;
     icon.shape = SpriteShape::Glyph;
-    icon.glyph = t.String("glyph");
+    icon.glyph = UpgradeContent::ReadGlyph(t, "glyph");
     icon.tint = t.ColorValue("tint", Color::white());
     ContentLibrary& library = ContentLibrary::Get();
     trait->UpgradeIcon = library.FindSprite(icon.name);

@@ -6,7 +6,7 @@
 
 namespace orvo {
 
-void StartingUpgrades::Awake() {
+void StartingUpgrades::Start() {
     PlayerData* data = PlayerData::instance();
     Entity* entity = data ? data->PlayerEntity.get() : nullptr;
     if (!entity) return;
