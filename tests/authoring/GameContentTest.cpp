@@ -75,7 +75,7 @@ TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
         {"characters.json", "\"attack\": \"Sword Swing\"", "\"attack\": \"Sword Sing\"",
          "content/characters.json: characters[0].attack: no attack named 'Sword Sing' in "
          "attacks.json"},
-        {"player.json", "\"MaxHP\": 100", "\"MaxHP\": \"lots\"",
+        {"player.json", "\"MaxHP\": 120", "\"MaxHP\": \"lots\"",
          "content/player.json: DefaultStats.MaxHP: expected a number, found a text"},
         {"attacks.json", "\"shape\": \"Box\"", "\"shape\": \"Pyramid\"",
          "content/attacks.json: attacks[0].object.hitbox.shape: 'Pyramid' is not one of Box, "
@@ -88,7 +88,7 @@ TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
         {"attacks.json", "\"angle\": 12", "\"angle\": 100",
          "content/attacks.json: attacks[3].spread.angle: the fan (count - 1) x angle must not go "
          "round more than once"},
-        {"characters.json", "\"MaxHP\": -15", "\"MaxHP\": -150",
+        {"characters.json", "\"MaxHP\": -10", "\"MaxHP\": -150",
          "content/characters.json: characters[1].trait.stats.MaxHP: leaves the character below 1 "
          "maximum health"},
         {"characters.json", "\"part\": \"Blade\", \"on\": \"Melee\"",
