@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "Scripts/Player/CharacterPose.h"
 #include "Scripts/Player/Player.h"
+#include "Scripts/Player/StartingUpgrades.h"
+#include "Scripts/Upgrades/StatBoost.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/EntityStatsContent.h"
 #include "authoring/PrimitiveModel.h"
+#include "authoring/UpgradeContent.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -14,6 +18,9 @@
 namespace orvo {
 
 namespace {
+
+// Traits are kept apart from the catalogue's identifiers and never saved.
+constexpr int kFirstTraitID = 901;
 
 // What every character shares: the body, the attack origin and the markers.
 struct PlayerBody {
@@ -29,9 +36,16 @@ struct PlayerBody {
 
 struct CharacterLook {
     std::vector<PrimitivePart> parts;
+    std::vector<CharacterPose::Motion> motions;
     const EntityAttack* attack = nullptr;
     float baseMoveSpeed = 5.0f;
+    std::unique_ptr<StatBoost> trait;
 };
+
+std::vector<CharacterContent::Profile>& ProfileList() {
+    static std::vector<CharacterContent::Profile> profiles;
+    return profiles;
+}
 
 PlayerBody ReadBody(const ContentNode& player) {
     PlayerBody b;
@@ -47,6 +61,60 @@ PlayerBody ReadBody(const ContentNode& player) {
     b.gamepadCrosshair = PrimitiveModel::Read(player, "gamepadCrosshair");
     b.bossCrosshair = PrimitiveModel::Read(player, "bossCrosshair");
     return b;
+}
+
+// The trait: the character's stat block, added to the default one at the start of each run.
+std::unique_ptr<StatBoost> ReadTrait(const ContentNode& t, const std::string& character,
+                                     const EntityStats& defaults, int id) {
+    t.ExpectOnly({"name", "description", "shortDescription", "glyph", "tint", "stats"});
+    EntityStats block = ReadEntityStats(t.Object("stats"), StatBoost::NoChange());
+    EntityStats sum = defaults;
+    sum.AddStats(block);
+    ContentNode stats = t.Object("stats");
+    if (sum.MaxHP < 1.0f) stats.Fail("MaxHP", "leaves the character below 1 maximum health");
+    if (sum.BaseDamage <= 0.0f) stats.Fail("BaseDamage", "leaves the character without damage");
+    if (sum.Armor <= -1.0f) stats.Fail("Armor", "with the default armour must stay above -1");
+    if (sum.AttackRate <= -1.0f)
+        stats.Fail("AttackRate", "with the default attack rate must stay above -1");
+    if (sum.MoveIncrease <= -1.0f)
+        stats.Fail("MoveIncrease",
+                   "with the default must stay above -1 (the character would not move)");
+
+    auto trait = std::make_unique<StatBoost>(block);
+    trait->UpgradeName = t.String("name");
+    trait->UpgradeDescription = t.String("description");
+    trait->UpgradeShortDescription = t.String("shortDescription");
+    trait->ID = id;
+    trait->Cooldown = -1.0f;
+    Sprite icon;
+    icon.name = "Trait " + character;
+    icon.shape = SpriteShape::Glyph;
+    icon.glyph = UpgradeContent::ReadGlyph(t, "glyph");
+    icon.tint = t.ColorValue("tint", Color::white());
+    ContentLibrary& library = ContentLibrary::Get();
+    trait->UpgradeIcon = library.FindSprite(icon.name);
+    if (!trait->UpgradeIcon) trait->UpgradeIcon = &library.AddSprite(std::move(icon));
+    return trait;
+}
+
+std::vector<CharacterPose::Motion> ReadMotions(const ContentNode& c,
+                                               const std::vector<PrimitivePart>& parts) {
+    std::vector<CharacterPose::Motion> motions;
+    for (const ContentNode& m : c.Array("animation", true)) {
+        m.ExpectOnly({"part", "on", "rotation", "offset", "seconds"});
+        CharacterPose::Motion motion;
+        motion.part = m.String("part");
+        bool found = false;
+        for (const PrimitivePart& p : parts) found = found || p.name == motion.part;
+        if (!found) m.Fail("part", "no part named '" + motion.part + "' in this character's parts");
+        motion.driver =
+            static_cast<CharacterPose::Driver>(m.Choice("on", {"Melee", "Cast", "MoveX", "MoveZ"}));
+        motion.rotation = m.Vector3Value("rotation", Vector3{});
+        motion.offset = m.Vector3Value("offset", Vector3{});
+        motion.seconds = m.Float("seconds", 0.3f, 0.02f, 5.0f);
+        motions.push_back(std::move(motion));
+    }
+    return motions;
 }
 
 GameObject& Marker(const char* name, GameObject& parent, const std::vector<PrimitivePart>& parts) {
@@ -71,6 +139,8 @@ Template PlayerTemplate(const std::string& name, std::shared_ptr<const PlayerBod
         GameObject& model = CreateGameObject("Model", &o.transform());
         PrimitiveModel::Build(model, look->parts);
         Animator& animator = model.AddComponent<Animator>();
+        if (!look->motions.empty())
+            model.AddComponent<CharacterPose>(look->motions, look->baseMoveSpeed);
         GameObject& offset = CreateGameObject("AttackOffset", &model.transform());
         offset.transform().SetLocalPosition(body->attackOffset);
 
@@ -86,11 +156,17 @@ Template PlayerTemplate(const std::string& name, std::shared_ptr<const PlayerBod
         player.BossCrosshair = Ref<GameObject>(Marker("BossCrosshair", o, body->bossCrosshair));
         player.OnScreenControls =
             Ref<GameObject>(CreateGameObject("OnScreenControls", &o.transform()));
+        if (look->trait)
+            o.AddComponent<StartingUpgrades>(std::vector<const Upgrade*>{look->trait.get()});
     };
     return t;
 }
 
 }  // namespace
+
+const std::vector<CharacterContent::Profile>& CharacterContent::Profiles() {
+    return ProfileList();
+}
 
 void CharacterContent::Load(const ContentNode& player, const ContentNode& characters) {
     player.ExpectOnly({"DefaultStats", "spawnPosition", "body", "attackOffset", "mouseCrosshair",
@@ -102,17 +178,34 @@ void CharacterContent::Load(const ContentNode& player, const ContentNode& charac
     characters.ExpectOnly({"characters"});
     std::vector<ContentNode> list = characters.Array("characters");
     if (list.empty()) characters.Fail("characters", "at least one character is needed");
+    std::vector<Profile>& profiles = ProfileList();
+    profiles.clear();
+    int traitID = kFirstTraitID;
     for (const ContentNode& c : list) {
-        c.ExpectOnly({"name", "attack", "baseMoveSpeed", "gated", "parts"});
+        c.ExpectOnly({"name", "description", "unlock", "attack", "baseMoveSpeed", "gated", "trait",
+                      "parts", "animation"});
         auto look = std::make_shared<CharacterLook>();
         std::string name = c.String("name");
+        for (const Profile& p : profiles) {
+            if (p.name == name) c.Fail("name", "another character has the name '" + name + "'");
+        }
         std::string attackName = c.String("attack");
         look->attack = library.FindAttack(attackName);
         if (!look->attack) c.Fail("attack", "no attack named '" + attackName + "' in attacks.json");
         look->baseMoveSpeed = c.Float("baseMoveSpeed", 5.0f, 0.1f, 50.0f);
         look->parts = PrimitiveModel::Read(c, "parts");
         if (look->parts.empty()) c.Fail("parts", "a character needs at least one visible part");
+        look->motions = ReadMotions(c, look->parts);
+        if (c.Has("trait"))
+            look->trait = ReadTrait(c.Object("trait"), name, library.defaultStats, traitID++);
         bool gated = c.Bool("gated", false);
+        Profile profile;
+        profile.name = name;
+        profile.description = c.String("description");
+        // A gated character needs the hint shown while it is locked.
+        profile.unlock = gated ? c.String("unlock") : c.String("unlock", std::string(), true);
+        profile.trait = look->trait.get();
+        profiles.push_back(std::move(profile));
         library.AddCharacter(name, PlayerTemplate("Player " + name, body, look), gated);
     }
 }

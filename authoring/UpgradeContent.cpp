@@ -44,7 +44,8 @@ void LoadSprites(const ContentNode& root) {
         sprite.name = s.String("name");
         sprite.shape =
             static_cast<SpriteShape>(s.Choice("shape", {"Solid", "Rounded", "Glyph"}, 2));
-        sprite.glyph = s.String("glyph", std::string(), sprite.shape != SpriteShape::Glyph);
+        if (sprite.shape == SpriteShape::Glyph || s.Has("glyph"))
+            sprite.glyph = UpgradeContent::ReadGlyph(s, "glyph");
         sprite.tint = s.ColorValue("tint", Color::white());
         if (ContentLibrary::Get().FindSprite(sprite.name))
             s.Fail("name", "another sprite has this name");
@@ -213,6 +214,17 @@ void LoadUpgrade(const ContentNode& u, const Objects& objects, std::set<int>& id
 }
 
 }  // namespace
+
+std::string UpgradeContent::ReadGlyph(const ContentNode& node, std::string_view key) {
+    std::string glyph = node.String(key);
+    size_t codePoints = 0;
+    for (char c : glyph) {
+        // Continuation bytes of a UTF-8 sequence look like 10xxxxxx.
+        if ((static_cast<unsigned char>(c) & 0xC0u) != 0x80u) ++codePoints;
+    }
+    if (codePoints > 1) node.Fail(key, "'" + glyph + "' must be a single character");
+    return glyph;
+}
 
 void UpgradeContent::Load(const ContentNode& root) {
     root.ExpectOnly({"sprites", "objects", "upgrades"});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "authoring/ContentNode.h"
 
 namespace orvo {
@@ -10,6 +13,8 @@ namespace orvo {
 class UpgradeContent {
   public:
     static void Load(const ContentNode& root);
+    // Reads the icon glyph `key`: exactly one character (one code point of UTF-8 text).
+    static std::string ReadGlyph(const ContentNode& node, std::string_view key);
 };
 
 }  // namespace orvo

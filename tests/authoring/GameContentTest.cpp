@@ -55,7 +55,7 @@ class GameContentTest : public EngineTest {
 TEST_F(GameContentTest, TheShippedContentLoadsCleanly) {
     EXPECT_EQ(LoadError(), "");
     const ContentLibrary& library = ContentLibrary::Get();
-    EXPECT_GE(library.characters().size(), 4u);
+    EXPECT_GE(library.characters().size(), 6u);
     int gated = 0;
     for (auto& c : library.characters()) gated += c.gated;
     EXPECT_EQ(gated, 2);
@@ -75,7 +75,7 @@ TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
         {"characters.json", "\"attack\": \"Sword Swing\"", "\"attack\": \"Sword Sing\"",
          "content/characters.json: characters[0].attack: no attack named 'Sword Sing' in "
          "attacks.json"},
-        {"player.json", "\"MaxHP\": 100", "\"MaxHP\": \"lots\"",
+        {"player.json", "\"MaxHP\": 120", "\"MaxHP\": \"lots\"",
          "content/player.json: DefaultStats.MaxHP: expected a number, found a text"},
         {"attacks.json", "\"shape\": \"Box\"", "\"shape\": \"Pyramid\"",
          "content/attacks.json: attacks[0].object.hitbox.shape: 'Pyramid' is not one of Box, "
@@ -83,6 +83,26 @@ TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
         {"sandbox.json", "\"floor\"", "\"flor\"",
          "content/sandbox.json: flor: unknown field (misspelt?)"},
         {"sounds.json", "{", "{ oops", "content/sounds.json: not valid JSON"},
+        {"attacks.json", "\"count\": 5", "\"count\": 0",
+         "content/attacks.json: attacks[3].spread.count: 0 is out of range (1 to 36)"},
+        {"attacks.json", "\"angle\": 12", "\"angle\": 100",
+         "content/attacks.json: attacks[3].spread.angle: the fan (count - 1) x angle must not go "
+         "round more than once"},
+        {"characters.json", "\"MaxHP\": -10", "\"MaxHP\": -150",
+         "content/characters.json: characters[1].trait.stats.MaxHP: leaves the character below 1 "
+         "maximum health"},
+        {"characters.json", "\"part\": \"Blade\", \"on\": \"Melee\"",
+         "\"part\": \"Sword\", \"on\": \"Melee\"",
+         "content/characters.json: characters[0].animation[2].part: no part named 'Sword' in this "
+         "character's parts"},
+        {"characters.json", "\"unlock\": \"Survive 10 minutes in a single run.\",", "",
+         "content/characters.json: characters[4].unlock: missing (expected a text)"},
+        {"upgrades.json", "\"icon\": \"Heart\"", "\"icon\": \"Hart\"",
+         "content/upgrades.json: upgrades[0].icon: no sprite named 'Hart' in the sprites list"},
+        {"upgrades.json", "\"ID\": 102", "\"ID\": 101",
+         "content/upgrades.json: upgrades[1].ID: 101 is used by another upgrade"},
+        {"upgrades.json", "\"glyph\": \"♥\"", "\"glyph\": \"<3\"",
+         "content/upgrades.json: sprites[0].glyph: '<3' must be a single character"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -100,7 +120,7 @@ TEST_F(GameContentTest, AnUnknownCharacterIsRefusedWithTheRange) {
         GameSetup::Prepare(true, 9, folder_.string());
         FAIL() << "expected a refusal";
     } catch (const ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("--character 9: there are 4 characters (0 to 3)"),
+        EXPECT_NE(std::string(e.what()).find("--character 9: there are 6 characters (0 to 5)"),
                   std::string::npos)
             << e.what();
     }

@@ -40,7 +40,8 @@ class EnemyWavesScenario : public EngineTest {
         GameContent::Unload();
         GameContent::Load(GameContent::DefaultFolder());
         ServiceBuilder::Build(GameContent::runPanels());
-        PlayerData::instance()->CurrentCharacter = 1;  // Ember: bolts that reach the ring
+        PlayerData::instance()->CurrentCharacter =
+            0;  // the Warden: enemies must come close to fall
         SceneManager::Register("Gameplay", [] { BuildScreen(); });
         SceneManager::LoadScene("Gameplay");
         RunFrames(2, kFrame);
@@ -108,7 +109,7 @@ class EnemyWavesScenario : public EngineTest {
     std::vector<Enemy*> enemies_;
 };
 
-// Two minutes of waves against a player who stands still and shoots at the nearest enemy.
+// Two minutes of waves against a player who stands still and strikes at the nearest enemy.
 TEST_F(EnemyWavesScenario, EnemiesArriveHitAfterWarmUpDieDropExperienceAndLevelThePlayer) {
     GameManager& game = *GameManager::instance();
     PlayerData& data = *PlayerData::instance();
@@ -158,7 +159,7 @@ TEST_F(EnemyWavesScenario, EnemiesArriveHitAfterWarmUpDieDropExperienceAndLevelT
 
     EXPECT_GE(mostAtOnce, 5) << "waves brought enemies";
     EXPECT_GT(hitsTaken, 0) << "enemies reached and hurt the player";
-    EXPECT_GE(game.EnemiesSlain, 20) << "the player's bolts killed enemies";
+    EXPECT_GE(game.EnemiesSlain, 20) << "the player's strikes killed enemies";
     EXPECT_GT(expSeenDrifting, 0) << "experience lay within reach and drifted in";
     EXPECT_GE(levelUps, 2);
     EXPECT_GE(player.stats.Level, 3);

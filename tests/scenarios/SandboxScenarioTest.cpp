@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Scripts/Entity/Entity.h"
 #include "Scripts/PlayerUpgradeBar.h"
 #include "Scripts/UI/UpgradeButton.h"
@@ -65,8 +67,9 @@ TEST_F(SandboxTest, PlayerWalksFightsLevelsUpAndPicksAnUpgrade) {
                           e->UpgradeAmount->text == "1");
     }
     // Upgrades that add no container (a weapon change) have nothing to show in the row.
-    bool listed = !data().PlayerEntity->Upgrades.empty() &&
-                  data().PlayerEntity->Upgrades[0].Upgrade == picked;
+    const auto& owned = data().PlayerEntity->Upgrades;
+    bool listed = std::any_of(owned.begin(), owned.end(),
+                              [picked](const UpgradeContainer& c) { return c.Upgrade == picked; });
     EXPECT_TRUE(shown || !listed) << "a listing upgrade appears in the row";
 }
 

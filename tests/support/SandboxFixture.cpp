@@ -1,5 +1,6 @@
 #include "support/SandboxFixture.h"
 
+#include "Scripts/Singletons/SettingsManager.h"
 #include "authoring/GameContent.h"
 #include "authoring/GameSetup.h"
 #include "platform/render/Camera.h"
@@ -19,6 +20,9 @@ void SandboxTest::TearDown() {
 void SandboxTest::StartSandbox(int character) {
     GameSetup::Prepare(true, character);
     RunFrames(2, 1.0 / 60.0);
+    // The tests hold the attack themselves; autofire, on at a first start, would add attacks
+    // they do not count.
+    if (SettingsManager* settings = SettingsManager::instance()) settings->Autofire = false;
 }
 
 std::vector<GameObject*> SandboxTest::ActiveNamed(std::string_view prefix) {
