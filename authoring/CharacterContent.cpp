@@ -206,7 +206,7 @@ void CharacterContent::Load(const ContentNode& player, const ContentNode& charac
         profile.unlock = gated ? c.String("unlock") : c.String("unlock", std::string(), true);
         profile.trait = look->trait.get();
         profiles.push_back(std::move(profile));
-        library.AddCharacter(name, PlayerTemplate("Player " + name, body, look), gated);
+        library.AddCharacter(name, PlayerTemplate(name, body, look), gated);
     }
 }
 

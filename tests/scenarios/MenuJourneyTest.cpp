@@ -96,7 +96,7 @@ TEST_F(MenuJourneyTest, TitleToARunToResultsShopAndRecords) {
     ASSERT_EQ(MenuJourney::Screen(), "Results");
     ResultsMenu* results = FindObjectOfType<ResultsMenu>();
     ASSERT_NE(results, nullptr);
-    EXPECT_EQ(results->ResultsHeader->text, "RESULTS: Player Warden");
+    EXPECT_EQ(results->ResultsHeader->text, "RESULTS: Warden");
     EXPECT_EQ(results->RunDuration->text, "10:00");
     EXPECT_EQ(results->SkillPoints->text, "+1779 Gain!");
     EXPECT_EQ(data().SkillPoints, pointsBefore + 1779);
