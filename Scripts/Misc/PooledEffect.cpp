@@ -20,7 +20,8 @@ float PooledEffect::YawAt(Vector3 position) {
     float turn = position.x * 73.13f + position.z * 41.71f;
     float yaw = std::fmod(turn, 360.0f);
     if (!(yaw >= 0.0f)) yaw = std::isfinite(yaw) ? yaw + 360.0f : 0.0f;
-    return yaw;
+    // A tiny negative remainder rounds up to a whole turn.
+    return yaw < 360.0f ? yaw : 0.0f;
 }
 
 PooledEffect* PooledEffect::Spawn(std::string_view key, Vector3 position, float size) {
