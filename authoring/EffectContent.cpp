@@ -153,14 +153,14 @@ void EffectContent::BuildLayers(GameObject& o, const std::vector<EffectLayer>& l
 }
 
 void EffectContent::Load(const ContentNode& root) {
-    root.ExpectOnly({"DamageNumber", "PlayerDead", "BossKilledEffect", "HitSpark", "DeathBurst",
-                     "LevelUpFlare", "BossEntrance", "ScreenShake"});
+    root.ExpectOnly({"DamageNumber", "PlayerDead", "BossKilledEffect", "HitSpark",
+                     "EnemyDeathBurst", "LevelUpFlare", "BossEntrance", "ScreenShake"});
     LoadDamageNumber(root.Object("DamageNumber"));
     // The two markers need no return of their own: the screen that shows them is left.
     LoadEffect(root.Object("PlayerDead"), "PlayerDead", false);
     LoadEffect(root.Object("BossKilledEffect"), "BossKilledEffect", false);
     LoadEffect(root.Object("HitSpark"), "HitSpark", true);
-    LoadEffect(root.Object("DeathBurst"), "DeathBurst", true);
+    LoadEffect(root.Object("EnemyDeathBurst"), "EnemyDeathBurst", true);
     LoadEffect(root.Object("LevelUpFlare"), "LevelUpFlare", true);
     LoadEffect(root.Object("BossEntrance"), "BossEntrance", true);
     LoadShake(root.Object("ScreenShake", true));

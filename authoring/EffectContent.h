@@ -34,7 +34,7 @@ struct EffectLayer {
 
 // The pooled effects from effects.json: the ones the rules pull by fixed names ("DamageNumber",
 // a floating label with a timed return, "PlayerDead" and "BossKilledEffect") and the ones the
-// game's observers pull ("HitSpark", "DeathBurst", "LevelUpFlare", "BossEntrance"), and the
+// game's observers pull ("HitSpark", "EnemyDeathBurst", "LevelUpFlare", "BossEntrance"), and the
 // camera's shake when the player is hit.
 class EffectContent {
   public:

@@ -13,7 +13,7 @@ class Entity;
 // where it fell. Despawns and the sweep after the boss's death leave no burst.
 class DeathBurstOnDeath : public Component {
   public:
-    static constexpr const char* kEffect = "DeathBurst";
+    static constexpr const char* kEffect = "EnemyDeathBurst";
 
     Color BurstColor = Color::white();
     float Size = 1.0f;

@@ -36,7 +36,7 @@ Template EffectTemplate(const char* name, float lifetime) {
     return t;
 }
 
-// The enemy suite's screen plus the observed effects ("HitSpark" 4 copies, "DeathBurst" 3,
+// The enemy suite's screen plus the observed effects ("HitSpark" 4 copies, "EnemyDeathBurst" 3,
 // "LevelUpFlare" 1, "BossEntrance" 1) and two watched enemies: "Husk" (stationary, bursts in
 // green at size 1.5, 3 copies) and "Tyrant" (a stationary boss with the entrance, 1 copy).
 class EffectHooksTest : public EnemyTest {
