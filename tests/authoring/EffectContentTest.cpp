@@ -16,12 +16,16 @@
 #include "Scripts/Misc/PooledEffect.h"
 #include "Scripts/Player/AttatchToPlayer.h"
 #include "Scripts/Singletons/ObjectPool.h"
+#include "Scripts/Singletons/UIManager.h"
 #include "Scripts/Vase.h"
 #include "authoring/ContentErrors.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/ServiceBuilder.h"
 #include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace orvo::test {
@@ -132,6 +136,27 @@ TEST_F(EffectContentTest, TheShippedLooksCarryTheirObserversAndGlow) {
     EXPECT_GT(enemies, 0);
     EXPECT_EQ(bosses, 1);
     EXPECT_GE(glowing, 5) << "three experience sizes, the heart and the skill point";
+}
+
+TEST_F(EffectContentTest, TheOptionsControlsPageTogglesTheScreenShake) {
+    LoadShippedGameplay();
+    UIManager& ui = *UIManager::instance();
+    ui.menuState = MenuState::OPTIONS;
+    RunFrames(1, 1.0 / 60.0);
+    Transform* page = ui.OptionsPanel->transform().Find("ControlsPage");
+    ASSERT_NE(page, nullptr);
+    Transform* toggle = page->Find("ScreenShakeButton");
+    ASSERT_NE(toggle, nullptr);
+    Button* button = toggle->gameObject().GetComponent<Button>();
+    Text* label = toggle->gameObject().GetComponentInChildren<Text>(true);
+    ASSERT_TRUE(button && label);
+    page->gameObject().SetActive(true);
+    RunFrames(1, 1.0 / 60.0);
+    EXPECT_EQ(label->text, "Screen Shake: ON");
+    ASSERT_TRUE(button->Click());
+    RunFrames(1, 1.0 / 60.0);
+    EXPECT_EQ(label->text, "Screen Shake: OFF");
+    EXPECT_EQ(PlayerPrefs::GetInt("ScreenShake", -1), 0);
 }
 
 TEST_F(EffectContentTest, BrokenEffectsAreRefusedWithTheFileTheFieldAndTheFault) {
