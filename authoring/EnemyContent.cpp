@@ -15,6 +15,8 @@
 #include "Scripts/Entity/Entity.h"
 #include "Scripts/Entity/EntityAttack/AttackWithObject.h"
 #include "Scripts/Entity/EntityHitbox.h"
+#include "Scripts/Misc/BossEntrance.h"
+#include "Scripts/Misc/DeathBurstOnDeath.h"
 #include "Scripts/Misc/EnemySpawner.h"
 #include "Scripts/Misc/FreezeVelocity.h"
 #include "Scripts/NavMeshEnemy.h"
@@ -82,6 +84,9 @@ struct EnemyData {
     AgentData agent;
     TurretData turret;
     std::optional<StrikeData> strike;
+    // The death burst's colour and size; the colour defaults to the first part's.
+    Color burstColor = Color::white();
+    float burstSize = 1.0f;
 };
 
 // ---- attacks -------------------------------------------------------------------------------
@@ -171,10 +176,20 @@ AgentData ReadAgent(const ContentNode& n, const BodyData& body) {
     return a;
 }
 
+// Only the look of the death: it changes nothing about the enemy.
+void ReadBurst(const ContentNode& n, EnemyData& e) {
+    Color fallback = e.model.empty() ? Color::white() : e.model.front().color;
+    fallback.a = 1.0f;
+    ContentNode b = n.Object("burst", true);
+    b.ExpectOnly({"color", "size"});
+    e.burstColor = b.ColorValue("color", fallback);
+    e.burstSize = b.Float("size", 1.0f, 0.1f, 10.0f);
+}
+
 EnemyData ReadEnemy(const ContentNode& n) {
     n.ExpectOnly({"name", "kind", "poolCount", "isBoss", "Entity", "HPOverTime", "CullRange",
                   "EXPDrop", "MoveSpeed", "body", "contact", "model", "flash", "agent", "turret",
-                  "strike"});
+                  "strike", "burst"});
     EnemyData e;
     e.name = n.String("name");
     e.kind = static_cast<Kind>(n.Choice("kind", {"Roaming", "NavMesh", "Stationary", "Turret"}));
@@ -216,6 +231,7 @@ EnemyData ReadEnemy(const ContentNode& n) {
                    "the part '" + flash + "' must be white (1, 1, 1, 1): the flash ends white");
     }
     if (!found) n.Fail("flash", "no model part named '" + flash + "'");
+    ReadBurst(n, e);
 
     if (e.kind == Kind::NavMesh) {
         e.agent = ReadAgent(n.Object("agent", true), e.body);
@@ -338,7 +354,13 @@ void BuildEnemy(GameObject& o, const EnemyData& s) {
         agent.angularSpeed = s.agent.angularSpeed;
         agent.speed = s.MoveSpeed;
     }
-    if (s.isBoss) o.AddComponent<Boss>();
+    if (s.isBoss) {
+        o.AddComponent<Boss>();
+        o.AddComponent<BossEntrance>();
+    }
+    DeathBurstOnDeath& burst = o.AddComponent<DeathBurstOnDeath>();
+    burst.BurstColor = s.burstColor;
+    burst.Size = s.burstSize;
     if (s.strike) {
         StrikeCaster& caster = o.AddComponent<StrikeCaster>();
         caster.Attack = s.strike->attack;

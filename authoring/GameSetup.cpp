@@ -1,5 +1,6 @@
 #include "authoring/GameSetup.h"
 
+#include "Scripts/Sandbox/BusyMomentStager.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "authoring/ContentErrors.h"
@@ -29,6 +30,8 @@ void GameSetup::PrepareRun(int character) {
 
 void GameSetup::PrepareRun(int character, const std::string& contentFolder) {
     PrepareServicesAndScreens(character, contentFolder);
+    // Developer screenshots only: nothing happens unless the environment asks for it.
+    BusyMomentStager::InstallIfAsked();
     GameManager::instance()->Invoke("StartGame", 0.0f);
 }
 

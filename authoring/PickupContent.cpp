@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "Scripts/HeartDrop.h"
 #include "Scripts/Misc/ExpDrop.h"
+#include "Scripts/Misc/PickupGlow.h"
 #include "Scripts/SkillPointDrop.h"
 #include "Scripts/Vase.h"
 #include "authoring/ContentLibrary.h"
@@ -21,15 +23,33 @@ namespace {
 
 constexpr int kMaxPoolCount = 10000;
 
+struct GlowLook {
+    float bob = 0.08f;
+    float period = 1.6f;
+    float pulse = 0.08f;
+    float spin = 90.0f;
+};
+
 struct PickupLook {
     std::string name;
     int poolCount = 0;
     float radius = 0.4f;
     std::vector<PrimitivePart> parts;
+    std::optional<GlowLook> glow;
 };
 
+GlowLook ReadGlow(const ContentNode& n) {
+    n.ExpectOnly({"bob", "period", "pulse", "spin"});
+    GlowLook g;
+    g.bob = n.Float("bob", g.bob, 0.0f, 1.0f);
+    g.period = n.Float("period", g.period, 0.1f, 30.0f);
+    g.pulse = n.Float("pulse", g.pulse, 0.0f, 0.5f);
+    g.spin = n.Float("spin", g.spin, -720.0f, 720.0f);
+    return g;
+}
+
 PickupLook ReadLook(const ContentNode& n, std::initializer_list<std::string_view> extraKeys) {
-    std::vector<std::string_view> known{"name", "poolCount", "radius", "parts"};
+    std::vector<std::string_view> known{"name", "poolCount", "radius", "parts", "glow"};
     known.insert(known.end(), extraKeys.begin(), extraKeys.end());
     n.ExpectOnly(known);
     PickupLook look;
@@ -38,6 +58,7 @@ PickupLook ReadLook(const ContentNode& n, std::initializer_list<std::string_view
     look.radius = n.Float("radius", look.radius, 0.05f, 10.0f);
     look.parts = PrimitiveModel::Read(n, "parts");
     if (look.parts.empty()) n.Fail("parts", "a pickup needs at least one visible part");
+    if (n.Has("glow")) look.glow = ReadGlow(n.Object("glow"));
     return look;
 }
 
@@ -55,6 +76,13 @@ const Template& RegisterPickup(PickupLook look, std::function<void(GameObject&)>
         trigger.center = {0.0f, shared->radius, 0.0f};
         GameObject& model = CreateGameObject("Model", &o.transform());
         PrimitiveModel::Build(model, shared->parts);
+        if (const std::optional<GlowLook>& g = shared->glow) {
+            PickupGlow& glow = model.AddComponent<PickupGlow>();
+            glow.Bob = g->bob;
+            glow.Period = g->period;
+            glow.Pulse = g->pulse;
+            glow.Spin = g->spin;
+        }
         kind(o);
     };
     return ContentLibrary::Get().AddPooledTemplate(std::move(t), shared->poolCount);

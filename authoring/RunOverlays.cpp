@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Scripts/Misc/ScreenShakeOption.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/UI/MenuIndexPages.h"
@@ -138,6 +139,11 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
         Toggle(o, input, "AutofireButton", 0, "Autofire", "ToggleAutofire", menu.Autofire);
     Toggle(o, input, "AimButton", 1, "Face the move direction", "ToggleMoveWithAim",
            menu.AimInMove);
+    // Kept apart from the settings service: its own component, label and preference key.
+    Button& shake = Row(o, input, "ScreenShakeButton", 2, "Screen Shake", nullptr);
+    ScreenShakeOption& shakeOption = shake.gameObject().AddComponent<ScreenShakeOption>();
+    shakeOption.Label = Ref<Text>(shake.gameObject().GetComponentInChildren<Text>(true));
+    ScreenLayout::Bind(shake, shakeOption, "ToggleScreenShake");
     Button& inputBack = Row(o, input, "BackButton", 3, o.texts.Text("back"), "SetOptionsIndex", 0);
     PageEntry(input, autofire, inputBack);
 

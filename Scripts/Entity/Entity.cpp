@@ -7,6 +7,7 @@
 #include "Scripts/Entity/DamageNumber.h"
 #include "Scripts/Entity/EntityHitbox.h"
 #include "Scripts/Entity/FloatText.h"
+#include "Scripts/Misc/PooledEffect.h"
 #include "Scripts/Singletons/AudioManager.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/ObjectPool.h"
@@ -54,6 +55,14 @@ int RoundDamage(float damage) {
 
 void Paint(DamageNumber* label, Color color) {
     if (label && label->Numb) label->Numb->color = color;
+}
+
+// A spark where a landed hit meets its victim, in the colour of the side that dealt it. Visual
+// only: it draws no random number and an empty pool just skips it.
+void Spark(Vector3 at, Color side) {
+    if (PooledEffect* spark = PooledEffect::Spawn("HitSpark", at + Vector3(0.0f, 1.0f, 0.0f))) {
+        spark->Tint(side);
+    }
 }
 
 }  // namespace
@@ -124,17 +133,19 @@ void Entity::ShowLandedNumber(GameObject* number, DamageNumber* label, int shown
             game->DamageDealt += shown;
         }
         RequestSound(kSoundEnemyHit);
+        Spark(WorldPosition(), Color::cyan());
         if (!number) return;
         Paint(label, critical ? Color::white() : Color::cyan());
         float jitter = Random::Range(-0.25f, 0.25f);
         number->transform().SetPosition(WorldPosition() + Vector3(jitter, 2.0f, 0.0f));
     } else {
         RequestSound(kSoundPlayerHit);
-        if (!number) return;
-        Paint(label, Color::red());
         PlayerData* data = PlayerData::instance();
         GameObject* body = data ? data->PlayerObject.get() : nullptr;
         Vector3 base = body ? body->transform().position() : WorldPosition();
+        Spark(base, Color::red());
+        if (!number) return;
+        Paint(label, Color::red());
         number->transform().SetPosition(base + Vector3(0.0f, 2.0f, 0.0f));
     }
     if (label) label->SetNumber(shown);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Scripts/Misc/PooledEffect.h"
 #include "Scripts/Singletons/AudioManager.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/UIManager.h"
@@ -50,6 +51,10 @@ void PlayerData::ApplyEXP(int amount) {
     EXP = 0;
     NextLevelUp += kThresholdStep;
     if (Entity* entity = PlayerEntity.get()) entity->stats.Level += 1;
+    // A flare around the player; it draws nothing, so the offers below are drawn as before.
+    if (GameObject* body = PlayerObject.get()) {
+        PooledEffect::Spawn("LevelUpFlare", body->transform().position());
+    }
     OfferUpgrades();
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(kLevelUpSound);
 }
