@@ -1,5 +1,7 @@
 #include "authoring/ContentLibrary.h"
 
+#include "authoring/ContentErrors.h"
+
 #include "Scripts/Entity/EntityAttack/EntityAttack.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "platform/core/TemplateLibrary.h"
@@ -87,13 +89,15 @@ const AudioClip& ContentLibrary::AddClip(AudioClip clip) {
 }
 
 const Template& ContentLibrary::AddPooledTemplate(Template t, int count) {
-    const Template& stored = TemplateLibrary::Register(std::move(t));
-    for (PoolEntry& e : pool_) {
-        if (e.templ == &stored) {
-            e.count = count;
-            return stored;
+    // Pool keys are names: a second object of the same name would silently take the first one's
+    // place in every pull.
+    for (const PoolEntry& e : pool_) {
+        if (e.templ->name == t.name) {
+            throw ContentError("content: two pooled objects are named \"" + t.name +
+                               "\"; every pooled object needs a name of its own");
         }
     }
+    const Template& stored = TemplateLibrary::Register(std::move(t));
     pool_.push_back({&stored, count});
     return stored;
 }

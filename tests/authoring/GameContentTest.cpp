@@ -103,6 +103,9 @@ TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
          "content/upgrades.json: upgrades[1].ID: 101 is used by another upgrade"},
         {"upgrades.json", "\"glyph\": \"♥\"", "\"glyph\": \"<3\"",
          "content/upgrades.json: sprites[0].glyph: '<3' must be a single character"},
+        // Pool keys are names: a second object of a name would take the first one's pulls.
+        {"upgrades.json", "\"name\": \"DeathBurst\"", "\"name\": \"SwordSwing\"",
+         "two pooled objects are named \"SwordSwing\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
