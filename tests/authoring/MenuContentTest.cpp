@@ -1,63 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <ostream>
+#include <string>
 
 #include "Scripts/SkillPointsMenu.h"
 #include "Scripts/Upgrades/StatBoost.h"
-#include "authoring/ContentErrors.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/ShopContent.h"
 #include "authoring/ShopScreen.h"
 #include "platform/core/Debug.h"
-#include "support/EngineFixture.h"
+#include "support/ContentCopyFixture.h"
 
 namespace orvo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A private copy of the content folder that a test may damage.
-class MenuContentTest : public EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameContent::Unload();
-        folder_ = fs::path(::testing::TempDir()) / ("orvo_menus_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GameContent::Unload();
-        fs::remove_all(folder_);
-    }
-    void Replace(const char* file, const std::string& from, const std::string& to) {
-        fs::path p = folder_ / file;
-        std::ifstream in(p);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        size_t at = s.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        s.replace(at, from.size(), to);
-        std::ofstream(p) << s;
-    }
-    std::string LoadError() {
-        try {
-            GameContent::Load(folder_.string());
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-    fs::path folder_;
-};
+using MenuContentTest = ContentCopyTest;
 
 TEST_F(MenuContentTest, TheShopSellsPermanentStatUpgradesThatLevelUpsNeverOffer) {
     ASSERT_EQ(LoadError(), "");
