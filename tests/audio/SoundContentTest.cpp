@@ -24,13 +24,7 @@ namespace fs = std::filesystem;
 using SoundContentTest = ContentCopyTest;
 
 TEST_F(SoundContentTest, BadSoundAndMusicContentIsRefusedWithFileFieldAndReason) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const ContentDamage cases[] = {
         {"effects.json", "\"name\": \"PlayerDead\",",
          "\"name\": \"PlayerDead\", \"soundOnAwake\": 14,",
          "content/effects.json: PlayerDead.soundOnAwake: sound id 14 is beyond the sound list "
@@ -49,13 +43,7 @@ TEST_F(SoundContentTest, BadSoundAndMusicContentIsRefusedWithFileFieldAndReason)
          "\"cutoff\": 500, \"cutoffEnd\": 28000",
          "content/sounds.json: effects[0].layers[0]: cutoffEnd must be between 20 and 20000 Hz"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        FreshCopy();
-        Replace(c.file, c.from, c.to);
-        std::string error = LoadError();
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
+    for (const ContentDamage& c : cases) ExpectRefused(c);
 }
 
 TEST_F(SoundContentTest, RenderedAudioIsWrittenAsWavFilesPlayersRead) {

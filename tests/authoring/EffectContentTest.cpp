@@ -123,12 +123,7 @@ TEST_F(EffectContentTest, TheOptionsControlsPageTogglesTheScreenShake) {
 }
 
 TEST_F(EffectContentTest, BrokenEffectsAreRefusedWithTheFileTheFieldAndTheFault) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* expected;
-    } cases[] = {
+    const ContentDamage cases[] = {
         {"effects.json", "\"name\": \"HitSpark\"", "\"name\": \"Spark\"",
          "content/effects.json: HitSpark.name: must be \"HitSpark\", the name the game pulls"},
         {"effects.json", "\"poolCount\": 96", "\"poolCount\": 0",
@@ -154,13 +149,7 @@ TEST_F(EffectContentTest, BrokenEffectsAreRefusedWithTheFileTheFieldAndTheFault)
         {"pickups.json", "\"pulse\": 0.1,", "\"pulse\": 2,",
          "content/pickups.json: experience[0].glow.pulse:"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
-        FreshCopy();
-        Replace(c.file, c.from, c.to);
-        std::string error = LoadError();
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
+    for (const ContentDamage& c : cases) ExpectRefused(c);
 }
 
 }  // namespace

@@ -146,13 +146,7 @@ TEST_F(EnemyContentTest, AddSpawnerCarriesAFreshCopyOfTheTable) {
 }
 
 TEST_F(EnemyContentTest, BrokenEnemyContentNamesTheFileTheFieldAndTheFault) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const ContentDamage cases[] = {
         {"enemies.json", "\"Entity\": { \"MaxHP\": 10, \"BaseDamage\": 2 },", "",
          "content/enemies.json: enemies[0].Entity: missing"},
         {"enemies.json", "\"EnemyObject\": \"Skitter\"", "\"EnemyObject\": \"Skiter\"",
@@ -183,13 +177,7 @@ TEST_F(EnemyContentTest, BrokenEnemyContentNamesTheFileTheFieldAndTheFault) {
         {"pickups.json", "\"name\": \"Vase\"", "\"name\": \"Urn\"",
          "content/pickups.json: vase.name: must be \"Vase\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        FreshCopy();
-        Replace(c.file, c.from, c.to);
-        std::string error = LoadError();
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
+    for (const ContentDamage& c : cases) ExpectRefused(c);
 }
 
 }  // namespace

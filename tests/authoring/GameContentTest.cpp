@@ -26,13 +26,7 @@ TEST_F(GameContentTest, TheShippedContentLoadsCleanly) {
 }
 
 TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const ContentDamage cases[] = {
         {"characters.json", "\"attack\": \"Sword Swing\"", "\"attack\": \"Sword Sing\"",
          "content/characters.json: characters[0].attack: no attack named 'Sword Sing' in "
          "attacks.json"},
@@ -68,13 +62,7 @@ TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
         {"upgrades.json", "\"name\": \"DeathBurst\"", "\"name\": \"SwordSwing\"",
          "two pooled objects are named \"SwordSwing\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        FreshCopy();
-        Replace(c.file, c.from, c.to);
-        std::string error = LoadError();
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
+    for (const ContentDamage& c : cases) ExpectRefused(c);
 }
 
 TEST_F(GameContentTest, AnUnknownCharacterIsRefusedWithTheRange) {

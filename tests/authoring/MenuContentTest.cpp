@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 
 #include "Scripts/SkillPointsMenu.h"
@@ -43,39 +42,26 @@ TEST_F(MenuContentTest, TheShopSellsPermanentStatUpgradesThatLevelUpsNeverOffer)
     EXPECT_GT(covered.CritChance, 0);
 }
 
-struct BrokenCase {
-    const char* file;
-    const char* from;
-    const char* to;
-    const char* message;
-};
-
-std::ostream& operator<<(std::ostream& os, const BrokenCase& c) {
-    return os << c.message;
-}
-
 class BrokenMenuContent : public MenuContentTest,
-                          public ::testing::WithParamInterface<BrokenCase> {};
+                          public ::testing::WithParamInterface<ContentDamage> {};
 
 TEST_P(BrokenMenuContent, IsReportedWithFileAndField) {
-    const BrokenCase& c = GetParam();
-    Replace(c.file, c.from, c.to);
-    EXPECT_NE(LoadError().find(c.message), std::string::npos) << LoadError();
+    ExpectRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenMenuContent,
     ::testing::Values(
         // The save file keys permanent upgrades by ID: one ID, one upgrade.
-        BrokenCase{"shop.json", "\"ID\": 201,", "\"ID\": 101,",
-                   "content/shop.json: catalogue.upgrades[0].ID: 101 is already the ID"},
-        BrokenCase{"shop.json", "\"offered\": false", "\"offered\": true",
-                   "content/shop.json: catalogue.upgrades[0].offered"},
-        BrokenCase{"shop.json", "\"Cost\": 500", "\"Cost\": 0", "content/shop.json: Cost"},
-        BrokenCase{"screens.json", "\"tagline\"", "\"tagLine\"",
-                   "content/screens.json: texts.tagLine"},
-        BrokenCase{"screens.json", "\"titleSize\": 230", "\"titleSize\": \"big\"",
-                   "content/screens.json: style.titleSize"}));
+        ContentDamage{"shop.json", "\"ID\": 201,", "\"ID\": 101,",
+                      "content/shop.json: catalogue.upgrades[0].ID: 101 is already the ID"},
+        ContentDamage{"shop.json", "\"offered\": false", "\"offered\": true",
+                      "content/shop.json: catalogue.upgrades[0].offered"},
+        ContentDamage{"shop.json", "\"Cost\": 500", "\"Cost\": 0", "content/shop.json: Cost"},
+        ContentDamage{"screens.json", "\"tagline\"", "\"tagLine\"",
+                      "content/screens.json: texts.tagLine"},
+        ContentDamage{"screens.json", "\"titleSize\": 230", "\"titleSize\": \"big\"",
+                      "content/screens.json: style.titleSize"}));
 
 // An offer naming an ID that no upgrade carries loses only that button, with a log line that
 // names the file and the entry; the shop still opens.

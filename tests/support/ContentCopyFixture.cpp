@@ -11,14 +11,9 @@ namespace orvo::test {
 namespace fs = std::filesystem;
 
 void ContentCopyTest::SetUp() {
-    EngineTest::SetUp();
+    ShippedContentTest::SetUp();
     folder_ = fs::path(dataFolder_).parent_path() / "content";
     FreshCopy();
-}
-
-void ContentCopyTest::TearDown() {
-    EngineTest::TearDown();
-    GameContent::Unload();
 }
 
 void ContentCopyTest::FreshCopy() {
@@ -48,6 +43,14 @@ std::string ContentCopyTest::LoadError() {
         return e.what();
     }
     return "";
+}
+
+void ContentCopyTest::ExpectRefused(const ContentDamage& damage) {
+    SCOPED_TRACE(std::string(damage.file) + ": '" + damage.from + "' -> '" + damage.to + "'");
+    FreshCopy();
+    Replace(damage.file, damage.from, damage.to);
+    std::string error = LoadError();
+    EXPECT_NE(error.find(damage.expected), std::string::npos) << error;
 }
 
 }  // namespace orvo::test

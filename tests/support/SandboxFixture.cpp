@@ -1,21 +1,10 @@
 #include "support/SandboxFixture.h"
 
 #include "Scripts/Singletons/SettingsManager.h"
-#include "authoring/GameContent.h"
 #include "authoring/GameSetup.h"
 #include "platform/render/Camera.h"
 
 namespace orvo::test {
-
-void SandboxTest::SetUp() {
-    EngineTest::SetUp();
-    GameContent::Unload();
-}
-
-void SandboxTest::TearDown() {
-    EngineTest::TearDown();
-    GameContent::Unload();
-}
 
 void SandboxTest::StartSandbox(int character) {
     GameSetup::Prepare(true, character);
