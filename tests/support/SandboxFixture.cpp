@@ -1,6 +1,7 @@
 #include "support/SandboxFixture.h"
 
 #include "Scripts/Singletons/SettingsManager.h"
+#include "authoring/GameContent.h"
 #include "authoring/GameSetup.h"
 #include "platform/render/Camera.h"
 
@@ -12,6 +13,12 @@ void SandboxTest::StartSandbox(int character) {
     // The tests hold the attack themselves; autofire, on at a first start, would add attacks
     // they do not count.
     if (SettingsManager* settings = SettingsManager::instance()) settings->Autofire = false;
+}
+
+void SandboxTest::RestartSandbox(int character) {
+    Engine::Get().Reset();
+    GameContent::Unload();
+    StartSandbox(character);
 }
 
 std::vector<GameObject*> SandboxTest::ActiveNamed(std::string_view prefix) {

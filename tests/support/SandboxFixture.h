@@ -14,6 +14,9 @@ namespace orvo::test {
 class SandboxTest : public ShippedContentTest {
   protected:
     void StartSandbox(int character);
+    // Empties the engine and unloads the content, then starts the sandbox for `character`
+    // afresh, so that nothing of an earlier start carries over.
+    void RestartSandbox(int character);
 
     static PlayerData& data() { return *PlayerData::instance(); }
     static UIManager& ui() { return *UIManager::instance(); }
