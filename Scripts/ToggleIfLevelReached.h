@@ -1,24 +1,15 @@
 #pragma once
 
-#include <vector>
-
-#include "platform/core/Component.h"
-#include "platform/core/Ref.h"
+#include "Scripts/RecordGate.h"
 
 namespace orvo {
 
-class SaveFile;
-
-// A record gate: on its first frame, when the highest level reached is at least levelToReach, every
-// object of `toggles` changes its active state (shown ones hide, hidden ones show). Authored in
-// their locked state, they switch once per loading of the screen.
-class ToggleIfLevelReached : public Component {
+// The record gate met when the highest level reached is at least levelToReach.
+class ToggleIfLevelReached : public RecordGate {
   public:
     int levelToReach = 0;
-    std::vector<Ref<GameObject>> toggles;
 
-    void Start() override;
-    bool IsMet(const SaveFile& record) const;
+    bool IsMet(const SaveFile& record) const override;
 };
 
 }  // namespace orvo

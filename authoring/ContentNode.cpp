@@ -308,4 +308,12 @@ void ContentNode::ExpectOnly(const std::vector<std::string_view>& known) const {
     }
 }
 
+std::vector<std::string> ContentNode::Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    std::string word;
+    while (in >> word) out.push_back(word);
+    return out;
+}
+
 }  // namespace orvo

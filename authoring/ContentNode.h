@@ -61,6 +61,10 @@ class ContentNode {
     void ExpectOnly(std::initializer_list<std::string_view> known) const;
     void ExpectOnly(const std::vector<std::string_view>& known) const;
 
+    // The words of a text field that lists names or notes separated by white space
+    // ("menu gameplay_even ..."), in order.
+    static std::vector<std::string> Words(const std::string& text);
+
     // Records a problem about this node or one of its fields.
     void Fail(std::string_view key, std::string_view problem) const;
     const std::string& path() const { return path_; }

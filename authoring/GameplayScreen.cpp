@@ -54,20 +54,6 @@ void ApplyLook(const DungeonLook& look) {
     sun.transform().SetEulerAngles(look.lightRotation);
 }
 
-DungeonManager& BuildDungeon(const GameplayLayout& l) {
-    GameObject& o = CreateGameObject("DungeonManager");
-    NavMeshSurface& surface = o.AddComponent<NavMeshSurface>();
-    surface.settings = l.dungeon.navigation;
-    DungeonManager& dm = o.AddComponent<DungeonManager>();
-    DungeonContent::Apply(l.dungeon.generator, dm);
-    dm.StartRoom = l.rooms.startRoom;
-    dm.EndRoom = l.rooms.endRoom;
-    dm.PossibleRegularRooms = l.rooms.regularRooms;
-    dm.PossibleWalls = l.walls.walls;
-    dm.navMesh = Ref<NavMeshSurface>(surface);
-    return dm;
-}
-
 // Placed where the dungeon will put the player (its start room), so that the camera's follow
 // offset, taken on its first frame after the dungeon's, is the authored one.
 void BuildCamera(const DungeonLook& look, Vector2 startingOrigin) {
@@ -103,6 +89,20 @@ void GameplayScreen::Build(const GameplayLayout& l) {
     BuildCamera(l.dungeon.look, l.dungeon.generator.StartingOrigin);
     HudBuilder::Build(l.hud);
     AddEnemySpawner(CreateGameObject("EnemySpawner"));
+}
+
+DungeonManager& GameplayScreen::BuildDungeon(const GameplayLayout& l) {
+    GameObject& o = CreateGameObject("DungeonManager");
+    NavMeshSurface& surface = o.AddComponent<NavMeshSurface>();
+    surface.settings = l.dungeon.navigation;
+    DungeonManager& dm = o.AddComponent<DungeonManager>();
+    DungeonContent::Apply(l.dungeon.generator, dm);
+    dm.StartRoom = l.rooms.startRoom;
+    dm.EndRoom = l.rooms.endRoom;
+    dm.PossibleRegularRooms = l.rooms.regularRooms;
+    dm.PossibleWalls = l.walls.walls;
+    dm.navMesh = Ref<NavMeshSurface>(surface);
+    return dm;
 }
 
 void GameplayScreen::AddEnemySpawner(GameObject& screenRoot) {

@@ -8,6 +8,7 @@
 
 namespace orvo {
 
+class DungeonManager;
 class GameObject;
 
 // Everything the "Gameplay" screen is built from: the generator's values and its rooms and
@@ -33,6 +34,9 @@ class GameplayScreen {
     static GameplayLayout Read(const ContentNode& dungeon, const ContentNode& rooms,
                                const ContentNode& walls, const HudLayout& hud);
     static void Build(const GameplayLayout& layout);
+    // The dungeon generator on its own object, with the walkable surface it builds, set up from
+    // the layout; it generates the dungeon on its first frame.
+    static DungeonManager& BuildDungeon(const GameplayLayout& layout);
 
     // Where the spawn director joins the screen: it places the waves and vases around the player
     // on the walkable surface. Nothing is added here until the enemy roster and its spawn table

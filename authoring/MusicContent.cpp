@@ -3,7 +3,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <thread>
 #include <type_traits>
 
@@ -58,14 +57,6 @@ struct Context {
     std::vector<std::string> instrumentNames;
     MusicScore* score = nullptr;
 };
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    std::string word;
-    while (in >> word) out.push_back(word);
-    return out;
-}
 
 // Pattern text without the spaces and bar lines that make it readable.
 std::string Steps(const std::string& text) {
@@ -308,7 +299,7 @@ class Expander {
     void Melody(const Part& p) {
         int step = 0;
         std::vector<std::pair<int, std::pair<int, int>>> notes;  // step, pitch, length
-        for (const std::string& word : Words(p.notes)) {
+        for (const std::string& word : ContentNode::Words(p.notes)) {
             if (word == "|") {
                 if (step % c_.stepsPerBar != 0) {
                     p.node.Fail("notes",
@@ -448,10 +439,11 @@ std::map<std::string, Section> ReadSections(Context& c) {
         }
         if (n.Has("bars") || !n.Has("from")) s.bars = n.Int("bars", {}, 1, 512);
         if (n.Has("chords") || !n.Has("from")) {
-            s.chords = Words(n.String("chords"));
+            s.chords = ContentNode::Words(n.String("chords"));
             s.chordNode = n;
         }
-        for (const std::string& dropped : Words(n.String("drop", std::string(), true))) {
+        for (const std::string& dropped :
+             ContentNode::Words(n.String("drop", std::string(), true))) {
             size_t before = s.parts.size();
             std::erase_if(s.parts, [&](const Part& p) { return p.name == dropped; });
             if (s.parts.size() == before) n.Fail("drop", "no part named '" + dropped + "' to drop");
@@ -501,7 +493,8 @@ MusicContent::Track MusicContent::Read(const ContentNode& root) {
     // A problem so far would only be repeated for every use of the section.
     if (!root.errors().empty()) return track;
 
-    std::vector<std::string> order = Words(root.String("arrangement", std::string(), true));
+    std::vector<std::string> order =
+        ContentNode::Words(root.String("arrangement", std::string(), true));
     int step = 0;
     for (const std::string& name : order) {
         auto found = sections.find(name);

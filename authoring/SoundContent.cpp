@@ -21,16 +21,8 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> out;
-    std::string word;
-    while (in >> word) out.push_back(word);
-    return out;
-}
-
 void LoadMusic(const ContentNode& root, const std::string& folder) {
-    std::vector<std::string> names = Words(root.String("music"));
+    std::vector<std::string> names = ContentNode::Words(root.String("music"));
     if (names.size() != SoundContent::kTracks) {
         root.Fail("music",
                   "needs exactly 4 tracks: menu, gameplay (even), gameplay (odd), results");

@@ -9,7 +9,6 @@
 // the growth.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -28,6 +27,7 @@
 #include "authoring/GameContent.h"
 #include "authoring/ServiceBuilder.h"
 #include "bench/AllocationCounter.h"
+#include "bench/StepTimes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
@@ -200,8 +200,7 @@ void BM_CrowdFrame(benchmark::State& state) {
     const int enemies = kBudget * static_cast<int>(state.range(0));
     Arena arena(enemies);
     for (int i = 0; i < kWarmUpFrames; ++i) arena.Frame();
-    std::vector<double> times;
-    times.reserve(kMeasuredFrames);
+    bench::StepTimes times(kMeasuredFrames);
     std::size_t allocations = 0;
     for (auto _ : state) {
         std::size_t before = bench::AllocationCount();
@@ -209,18 +208,12 @@ void BM_CrowdFrame(benchmark::State& state) {
         arena.Frame();
         auto end = std::chrono::steady_clock::now();
         allocations += bench::AllocationCount() - before;
-        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        times.Add(std::chrono::duration<double, std::milli>(end - start).count());
     }
-    double total = 0.0;
-    for (double t : times) total += t;
-    std::sort(times.begin(), times.end());
-    const double frames = static_cast<double>(times.size());
     state.counters["enemies"] = arena.EnemiesOnScreen();
-    state.counters["mean_ms"] = total / frames;
-    state.counters["p99_ms"] = times[std::min(times.size() - 1, times.size() * 99 / 100)];
-    state.counters["max_ms"] = times.back();
-    state.counters["us_per_enemy"] = total / frames * 1000.0 / enemies;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["us_per_enemy"] = times.Mean() * 1000.0 / enemies;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / times.count();
+    times.Report(state, "ms");
 }
 
 }  // namespace

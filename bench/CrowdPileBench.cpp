@@ -10,13 +10,13 @@
 // close in on the player, so that contact between bodies has to hold them apart in a jam.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/StepTimes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
@@ -44,7 +44,7 @@ constexpr float kPickupReach = 3.0f;
 // Per-step times and what the world reports, summed over the measured steps.
 class StepRecorder {
   public:
-    StepRecorder() { times_.reserve(kMeasuredSteps * 4); }
+    StepRecorder() : times_(kMeasuredSteps * 4) {}
 
     template <class Fn>
     void Measure(Fn&& step) {
@@ -53,29 +53,23 @@ class StepRecorder {
         step();
         allocations_ += bench::AllocationCount() - before;
         auto end = std::chrono::steady_clock::now();
-        times_.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        times_.Add(std::chrono::duration<double, std::micro>(end - start).count());
         PhysicsWorld& world = PhysicsWorld::Get();
         pairsTested_ += static_cast<double>(world.pairsTested());
         triggerPairs_ += static_cast<double>(world.triggerPairCount());
     }
 
     void Report(benchmark::State& state, double items) {
-        const double steps = static_cast<double>(times_.size());
-        double total = 0.0;
-        for (double t : times_) total += t;
-        std::sort(times_.begin(), times_.end());
-        size_t p99 = std::min(times_.size() - 1, times_.size() * 99 / 100);
-        state.counters["mean_us"] = total / steps;
-        state.counters["p99_us"] = times_[p99];
-        state.counters["max_us"] = times_.back();
-        state.counters["us_per_item"] = total / steps / items;
+        const double steps = times_.count();
+        state.counters["us_per_item"] = times_.Mean() / items;
         state.counters["pairs_tested_per_step"] = pairsTested_ / steps;
         state.counters["trigger_pairs_per_step"] = triggerPairs_ / steps;
         state.counters["allocs_per_step"] = static_cast<double>(allocations_) / steps;
+        times_.Report(state, "us");
     }
 
   private:
-    std::vector<double> times_;
+    bench::StepTimes times_;
     std::size_t allocations_ = 0;
     double pairsTested_ = 0.0;
     double triggerPairs_ = 0.0;

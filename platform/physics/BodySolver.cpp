@@ -92,8 +92,12 @@ void BodySolver::MoveBody(Rigidbody& body, int bodySlot, float dt, Vector3 gravi
         offset += Resolve(bodySlot, velocity, slots, broad, layers);
     }
     if (!IsFinite(offset) || !IsFinite(velocity)) return;
-    body.velocity_ = velocity;
+    Place(body, bodySlot, offset, velocity, slots);
+}
 
+void BodySolver::Place(Rigidbody& body, int bodySlot, Vector3 offset, Vector3 velocity,
+                       std::vector<ColliderSlot>& slots) const {
+    body.velocity_ = velocity;
     Transform& t = body.transform();
     t.SetPosition(t.position() + offset);
     // Triggers riding on the body follow it; the solids were moved along the way.
@@ -248,13 +252,7 @@ void BodySolver::ApplyShifts(std::vector<ColliderSlot>& slots,
         Vector3 velocity = velocity_[b];
         Vector3 offset = shift_[b] + Resolve(bodySlot, velocity, slots, broad, layers);
         if (!IsFinite(offset) || !IsFinite(velocity)) continue;
-        body.velocity_ = velocity;
-        Transform& t = body.transform();
-        t.SetPosition(t.position() + offset);
-        for (int i = groupStart_[bodySlot]; i < groupStart_[bodySlot + 1]; ++i) {
-            ColliderSlot& s = slots[grouped_[i]];
-            if (s.isTrigger) s.shape.Translate(offset);
-        }
+        Place(body, bodySlot, offset, velocity, slots);
     }
 }
 

@@ -66,6 +66,10 @@ class BodySolver {
     Vector3 Resolve(int bodySlot, Vector3& velocity, std::vector<ColliderSlot>& slots,
                     const BroadPhase& broad, const LayerMatrix& layers);
     void TranslateSolids(int bodySlot, Vector3 offset, std::vector<ColliderSlot>& slots) const;
+    // Gives the body its new velocity and moves its transform and its triggers by `offset`; its
+    // solids have been moved already.
+    void Place(Rigidbody& body, int bodySlot, Vector3 offset, Vector3 velocity,
+               std::vector<ColliderSlot>& slots) const;
 
     std::vector<int> grouped_;     // collider slots, grouped by body slot
     std::vector<int> groupStart_;  // body slot -> first index in grouped_ (size bodies + 1)

@@ -1,56 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
+#include <string>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "authoring/ContentErrors.h"
 #include "authoring/GameContent.h"
-#include "support/EngineFixture.h"
+#include "support/ContentCopyFixture.h"
 
 namespace orvo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A private copy of the game's content folder that a test may damage.
-class DungeonContentTest : public EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameContent::Unload();
-        folder_ = fs::path(::testing::TempDir()) / ("orvo_dungeon_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GameContent::Unload();
-        fs::remove_all(folder_);
-    }
-    void Replace(const char* file, const std::string& from, const std::string& to) {
-        fs::path p = folder_ / file;
-        std::ifstream in(p);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        size_t at = s.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        s.replace(at, from.size(), to);
-        std::ofstream(p) << s;
-    }
-    std::string LoadError() {
-        try {
-            GameContent::Load(folder_.string());
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-    fs::path folder_;
-};
+using DungeonContentTest = ContentCopyTest;
 
 TEST_F(DungeonContentTest, ShippedDungeonHasItsRoomsAndWalls) {
     ASSERT_EQ(LoadError(), "");
@@ -106,12 +64,11 @@ TEST_F(DungeonContentTest, BrokenDungeonContentIsRefusedNamingTheFileAndField) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
-        SetUp();
+        FreshCopy();
         Replace(c.file, c.from, c.to);
         if (c.from2) Replace(c.file, c.from2, c.to2);
         std::string error = LoadError();
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-        TearDown();
     }
 }
 

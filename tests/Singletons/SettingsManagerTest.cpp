@@ -2,7 +2,6 @@
 #include <functional>
 #include <limits>
 
-#include "platform/audio/AudioMixer.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Screen.h"
@@ -11,12 +10,6 @@
 
 namespace orvo::test {
 namespace {
-
-float Level(const char* parameter) {
-    float db = 1234.0f;
-    AudioMixer::GetFloat(parameter, db);
-    return db;
-}
 
 // The services have had their first frame: the settings service started without stored
 // settings, on the desktop.
@@ -57,7 +50,7 @@ TEST_F(SettingsManagerTest, FirstStartOnTheDesktopStoresAndAppliesTheDefaults) {
     EXPECT_EQ(Screen::fullScreenMode(), FullScreenMode::Windowed);
     EXPECT_EQ(Screen::targetFrameRate(), 60);
     EXPECT_EQ(Screen::vSyncCount(), 0);
-    for (const char* p : {"MasterVol", "MusicVol", "SFXVol"}) EXPECT_EQ(Level(p), 0.0f) << p;
+    for (const char* p : {"MasterVol", "MusicVol", "SFXVol"}) EXPECT_EQ(MixerLevel(p), 0.0f) << p;
 
     EXPECT_EQ(PlayerPrefs::GetString("SavedSettings"), "Saved");
     EXPECT_EQ(PlayerPrefs::GetInt("FPS", -1), 1);
@@ -72,7 +65,7 @@ TEST_F(SettingsManagerTest, TheWebPlayerStartsAtHalfMasterVolumeAndKeepsItsScree
     Screen::SetResolution(1000, 600, FullScreenMode::Windowed);
     StartAgain();
     EXPECT_EQ(s().MasterVol, 0.5f);
-    EXPECT_EQ(Level("MasterVol"), -10.0f);
+    EXPECT_EQ(MixerLevel("MasterVol"), -10.0f);
     EXPECT_EQ(Screen::width(), 1000);
     EXPECT_EQ(Screen::height(), 600);
 
@@ -100,9 +93,9 @@ TEST_F(SettingsManagerTest, StoredSettingsAreReadBackAndApplied) {
     EXPECT_EQ(Screen::fullScreenMode(), FullScreenMode::ExclusiveFullScreen);
     EXPECT_EQ(Screen::targetFrameRate(), 30);
     EXPECT_EQ(Screen::vSyncCount(), 1);
-    EXPECT_EQ(Level("MasterVol"), -10.0f);
-    EXPECT_EQ(Level("SFXVol"), -15.0f);
-    EXPECT_EQ(Level("MusicVol"), -80.0f);
+    EXPECT_EQ(MixerLevel("MasterVol"), -10.0f);
+    EXPECT_EQ(MixerLevel("SFXVol"), -15.0f);
+    EXPECT_EQ(MixerLevel("MusicVol"), -80.0f);
 
     PlayerPrefs::DeleteKey("FPS");  // a key that is missing reads as 0
     StartAgain();
@@ -186,9 +179,9 @@ TEST_F(SettingsManagerTest, VolumesMapToMixerLevels) {
         s().MusicVol = 1.0f;
         s().SFXVol = c.volume;
         s().ApplyAudioSetting();
-        EXPECT_NEAR(Level("MasterVol"), c.decibels, 1e-4f);
-        EXPECT_NEAR(Level("SFXVol"), c.decibels, 1e-4f);
-        EXPECT_EQ(Level("MusicVol"), 0.0f);
+        EXPECT_NEAR(MixerLevel("MasterVol"), c.decibels, 1e-4f);
+        EXPECT_NEAR(MixerLevel("SFXVol"), c.decibels, 1e-4f);
+        EXPECT_EQ(MixerLevel("MusicVol"), 0.0f);
     }
 }
 
@@ -229,10 +222,10 @@ TEST_F(SettingsManagerTest, LevelsFollowTheVolumesLiveOnlyWhileTheOptionsAreOpen
     ui().menuState = MenuState::GAMEPLAY;
     s().MusicVol = 0.5f;
     RunFrames(2);
-    EXPECT_EQ(Level("MusicVol"), 0.0f);
+    EXPECT_EQ(MixerLevel("MusicVol"), 0.0f);
     ui().menuState = MenuState::OPTIONS;
     RunFrames(1);
-    EXPECT_EQ(Level("MusicVol"), -10.0f);
+    EXPECT_EQ(MixerLevel("MusicVol"), -10.0f);
 }
 
 TEST_F(SettingsManagerTest, TheServiceStoresItsSettingsWhenDeactivated) {
@@ -263,12 +256,12 @@ TEST_F(SettingsManagerTest, DamagedStoredValuesAreClampedWithALogLine) {
         {"MasterVol", [] { PlayerPrefs::SetFloat("MasterVol", 5.0f); },
          [this] {
              EXPECT_EQ(s().MasterVol, 1.0f);
-             EXPECT_EQ(Level("MasterVol"), 0.0f);
+             EXPECT_EQ(MixerLevel("MasterVol"), 0.0f);
          }},
         {"MusicVol", [] { PlayerPrefs::SetFloat("MusicVol", -2.0f); },
          [this] {
              EXPECT_EQ(s().MusicVol, 0.0f);
-             EXPECT_EQ(Level("MusicVol"), -80.0f);
+             EXPECT_EQ(MixerLevel("MusicVol"), -80.0f);
          }},
     };
     for (const Case& c : cases) {

@@ -1,17 +1,10 @@
 #include "Scripts/UI/OptionsMenu.h"
 
-#include "platform/audio/AudioMixer.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "support/GameFixture.h"
 
 namespace orvo::test {
 namespace {
-
-float Level(const char* parameter) {
-    float db = 1234.0f;
-    AudioMixer::GetFloat(parameter, db);
-    return db;
-}
 
 // A small options panel: seven labels and three sliders bound to SoundSettingsUpdate, inactive
 // until a test opens it.
@@ -99,7 +92,7 @@ TEST_F(OptionsMenuTest, OpeningFillsTheSlidersFromTheStoreWithoutChangingAnythin
     EXPECT_FALSE(menu_->InitializingAudio);
     EXPECT_EQ(PlaysOf(3), clicks) << "no slider sound while filling";
     EXPECT_EQ(s().MasterVol, 1.0f) << "the service's volumes are not touched";
-    EXPECT_EQ(Level("MasterVol"), 0.0f);
+    EXPECT_EQ(MixerLevel("MasterVol"), 0.0f);
 }
 
 TEST_F(OptionsMenuTest, MovingASliderPlaysTheClickAndAppliesAllThreeVolumes) {
@@ -111,8 +104,8 @@ TEST_F(OptionsMenuTest, MovingASliderPlaysTheClickAndAppliesAllThreeVolumes) {
     EXPECT_EQ(s().MusicVol, 0.0f);
     EXPECT_EQ(s().SFXVol, 0.5f);
     EXPECT_EQ(s().MasterVol, 1.0f);
-    EXPECT_EQ(Level("MusicVol"), -80.0f);
-    EXPECT_EQ(Level("SFXVol"), -10.0f);
+    EXPECT_EQ(MixerLevel("MusicVol"), -80.0f);
+    EXPECT_EQ(MixerLevel("SFXVol"), -10.0f);
 }
 
 // The music volume changed, the options left and opened again without an apply: the slider
@@ -124,11 +117,11 @@ TEST_F(OptionsMenuTest, ReopeningWithoutApplyShowsTheStoredVolumes) {
     Open();
     EXPECT_EQ(menu_->Music->value(), 1.0f);
     EXPECT_EQ(s().MusicVol, 0.5f);
-    EXPECT_EQ(Level("MusicVol"), -10.0f);
+    EXPECT_EQ(MixerLevel("MusicVol"), -10.0f);
 
     menu_->Master->SetValue(0.5f);  // any slider sets all three from the sliders
     EXPECT_EQ(s().MusicVol, 1.0f);
-    EXPECT_EQ(Level("MusicVol"), 0.0f);
+    EXPECT_EQ(MixerLevel("MusicVol"), 0.0f);
 }
 
 }  // namespace

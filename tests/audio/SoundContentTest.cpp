@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "Scripts/Singletons/AudioManager.h"
 #include "authoring/AudioExport.h"
@@ -15,6 +13,7 @@
 #include "platform/audio/WavWriter.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Engine.h"
+#include "support/ContentCopyFixture.h"
 #include "support/GameFixture.h"
 
 namespace orvo::test {
@@ -22,54 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A private copy of the content folder that a case damages before loading it.
-class SoundContentTest : public EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameContent::Unload();
-        folder_ = fs::path(::testing::TempDir()) / ("orvo_sounds_" + std::to_string(::getpid()));
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GameContent::Unload();
-        fs::remove_all(folder_);
-    }
-    void FreshCopy() {
-        GameContent::Unload();
-        fs::remove_all(folder_);
-        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
-    }
-    void Replace(const std::string& file, const std::string& from, const std::string& to) {
-        fs::path p = folder_ / file;
-        std::ifstream in(p);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        size_t at = s.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        s.replace(at, from.size(), to);
-        std::ofstream(p) << s;
-    }
-    std::string LoadError() {
-        try {
-            GameContent::Load(folder_.string());
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-    fs::path folder_;
-};
+using SoundContentTest = ContentCopyTest;
 
 TEST_F(SoundContentTest, BadSoundAndMusicContentIsRefusedWithFileFieldAndReason) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const ContentDamage cases[] = {
         {"effects.json", "\"name\": \"PlayerDead\",",
          "\"name\": \"PlayerDead\", \"soundOnAwake\": 14,",
          "content/effects.json: PlayerDead.soundOnAwake: sound id 14 is beyond the sound list "
@@ -88,13 +43,7 @@ TEST_F(SoundContentTest, BadSoundAndMusicContentIsRefusedWithFileFieldAndReason)
          "\"cutoff\": 500, \"cutoffEnd\": 28000",
          "content/sounds.json: effects[0].layers[0]: cutoffEnd must be between 20 and 20000 Hz"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        FreshCopy();
-        Replace(c.file, c.from, c.to);
-        std::string error = LoadError();
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
+    for (const ContentDamage& c : cases) ExpectRefused(c);
 }
 
 TEST_F(SoundContentTest, RenderedAudioIsWrittenAsWavFilesPlayersRead) {

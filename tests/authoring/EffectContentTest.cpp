@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Scripts/Enemies/Boss.h"
 #include "Scripts/Enemies/Enemy.h"
@@ -18,7 +15,6 @@
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/Vase.h"
-#include "authoring/ContentErrors.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/ServiceBuilder.h"
@@ -26,49 +22,17 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "support/ContentCopyFixture.h"
 
 namespace orvo::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kEffects[] = {"PlayerDead",      "BossKilledEffect", "HitSpark",
                                 "EnemyDeathBurst", "LevelUpFlare",     "BossEntrance"};
 
 // The shipped content, and a private copy of the content folder to damage.
-class EffectContentTest : public EngineTest {
+class EffectContentTest : public ContentCopyTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameContent::Unload();
-        folder_ = fs::path(::testing::TempDir()) / ("orvo_effects_" + std::to_string(::getpid()));
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GameContent::Unload();
-        fs::remove_all(folder_);
-    }
-    std::string LoadDamaged(const char* file, const std::string& from, const std::string& to) {
-        GameContent::Unload();
-        fs::remove_all(folder_);
-        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
-        fs::path p = folder_ / file;
-        std::ifstream in(p);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        size_t at = s.find(from);
-        if (at == std::string::npos) return "the text to damage is not in " + std::string(file);
-        s.replace(at, from.size(), to);
-        std::ofstream(p) << s;
-        try {
-            GameContent::Load(folder_.string());
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
     // The shipped services on a loaded, otherwise empty "Gameplay" screen.
     static void LoadShippedGameplay() {
         GameContent::Load(GameContent::DefaultFolder());
@@ -77,7 +41,6 @@ class EffectContentTest : public EngineTest {
         SceneManager::LoadScene("Gameplay");
         RunFrames(1, 1.0 / 60.0);
     }
-    fs::path folder_;
 };
 
 TEST_F(EffectContentTest, EveryShippedEffectIsPooledAndGoesBackOnItsOwn) {
@@ -160,12 +123,7 @@ TEST_F(EffectContentTest, TheOptionsControlsPageTogglesTheScreenShake) {
 }
 
 TEST_F(EffectContentTest, BrokenEffectsAreRefusedWithTheFileTheFieldAndTheFault) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* expected;
-    } cases[] = {
+    const ContentDamage cases[] = {
         {"effects.json", "\"name\": \"HitSpark\"", "\"name\": \"Spark\"",
          "content/effects.json: HitSpark.name: must be \"HitSpark\", the name the game pulls"},
         {"effects.json", "\"poolCount\": 96", "\"poolCount\": 0",
@@ -191,11 +149,7 @@ TEST_F(EffectContentTest, BrokenEffectsAreRefusedWithTheFileTheFieldAndTheFault)
         {"pickups.json", "\"pulse\": 0.1,", "\"pulse\": 2,",
          "content/pickups.json: experience[0].glow.pulse:"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
-        std::string error = LoadDamaged(c.file, c.from, c.to);
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
+    for (const ContentDamage& c : cases) ExpectRefused(c);
 }
 
 }  // namespace

@@ -1,11 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include "Scripts/Enemies/Boss.h"
 #include "Scripts/Enemies/Enemy.h"
@@ -18,56 +15,19 @@
 #include "Scripts/Misc/FreezeVelocity.h"
 #include "Scripts/NavMeshEnemy.h"
 #include "Scripts/Vase.h"
-#include "authoring/ContentErrors.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/EnemyContent.h"
 #include "authoring/GameContent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
-#include "support/EngineFixture.h"
+#include "support/ContentCopyFixture.h"
 
 namespace orvo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 // The shipped enemy and pickup content, and a private copy of the content folder to damage.
-class EnemyContentTest : public EngineTest {
+class EnemyContentTest : public ContentCopyTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameContent::Unload();
-        folder_ = fs::path(::testing::TempDir()) / ("orvo_enemies_" + std::to_string(::getpid()));
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GameContent::Unload();
-        fs::remove_all(folder_);
-    }
-    void FreshCopy() {
-        GameContent::Unload();
-        fs::remove_all(folder_);
-        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
-    }
-    void Replace(const char* file, const std::string& from, const std::string& to) {
-        fs::path p = folder_ / file;
-        std::ifstream in(p);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        size_t at = s.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        s.replace(at, from.size(), to);
-        std::ofstream(p) << s;
-    }
-    std::string LoadError() {
-        try {
-            GameContent::Load(folder_.string());
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
     // A copy of every pooled enemy template, keyed by name.
     static std::vector<GameObject*> BuildEnemies() {
         std::vector<GameObject*> out;
@@ -81,7 +41,6 @@ class EnemyContentTest : public EngineTest {
         }
         return out;
     }
-    fs::path folder_;
 };
 
 TEST_F(EnemyContentTest, TheRosterHasEveryKindAnEliteAndABossEachFullyBuilt) {
@@ -187,13 +146,7 @@ TEST_F(EnemyContentTest, AddSpawnerCarriesAFreshCopyOfTheTable) {
 }
 
 TEST_F(EnemyContentTest, BrokenEnemyContentNamesTheFileTheFieldAndTheFault) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const ContentDamage cases[] = {
         {"enemies.json", "\"Entity\": { \"MaxHP\": 10, \"BaseDamage\": 2 },", "",
          "content/enemies.json: enemies[0].Entity: missing"},
         {"enemies.json", "\"EnemyObject\": \"Skitter\"", "\"EnemyObject\": \"Skiter\"",
@@ -224,13 +177,7 @@ TEST_F(EnemyContentTest, BrokenEnemyContentNamesTheFileTheFieldAndTheFault) {
         {"pickups.json", "\"name\": \"Vase\"", "\"name\": \"Urn\"",
          "content/pickups.json: vase.name: must be \"Vase\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.expected);
-        FreshCopy();
-        Replace(c.file, c.from, c.to);
-        std::string error = LoadError();
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
+    for (const ContentDamage& c : cases) ExpectRefused(c);
 }
 
 }  // namespace

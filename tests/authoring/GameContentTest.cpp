@@ -1,56 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "authoring/ContentErrors.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/GameSetup.h"
-#include "support/EngineFixture.h"
+#include "support/ContentCopyFixture.h"
 
 namespace orvo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A private copy of the game's content folder that a test may damage.
-class GameContentTest : public EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameContent::Unload();
-        folder_ = fs::path(::testing::TempDir()) / ("orvo_content_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GameContent::Unload();
-        fs::remove_all(folder_);
-    }
-    void Replace(const char* file, const std::string& from, const std::string& to) {
-        fs::path p = folder_ / file;
-        std::ifstream in(p);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        size_t at = s.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        s.replace(at, from.size(), to);
-        std::ofstream(p) << s;
-    }
-    std::string LoadError() {
-        try {
-            GameContent::Load(folder_.string());
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-    fs::path folder_;
-};
+using GameContentTest = ContentCopyTest;
 
 TEST_F(GameContentTest, TheShippedContentLoadsCleanly) {
     EXPECT_EQ(LoadError(), "");
@@ -65,13 +26,7 @@ TEST_F(GameContentTest, TheShippedContentLoadsCleanly) {
 }
 
 TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
-    struct Case {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* expected;
-    };
-    const Case cases[] = {
+    const ContentDamage cases[] = {
         {"characters.json", "\"attack\": \"Sword Swing\"", "\"attack\": \"Sword Sing\"",
          "content/characters.json: characters[0].attack: no attack named 'Sword Sing' in "
          "attacks.json"},
@@ -107,15 +62,7 @@ TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
         {"upgrades.json", "\"name\": \"DeathBurst\"", "\"name\": \"SwordSwing\"",
          "two pooled objects are named \"SwordSwing\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.file);
-        GameContent::Unload();
-        fs::remove_all(folder_);
-        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
-        Replace(c.file, c.from, c.to);
-        std::string error = LoadError();
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
-    }
+    for (const ContentDamage& c : cases) ExpectRefused(c);
 }
 
 TEST_F(GameContentTest, AnUnknownCharacterIsRefusedWithTheRange) {

@@ -1,63 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "Scripts/SkillPointsMenu.h"
 #include "Scripts/Upgrades/StatBoost.h"
-#include "authoring/ContentErrors.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/ShopContent.h"
 #include "authoring/ShopScreen.h"
 #include "platform/core/Debug.h"
-#include "support/EngineFixture.h"
+#include "support/ContentCopyFixture.h"
 
 namespace orvo::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A private copy of the content folder that a test may damage.
-class MenuContentTest : public EngineTest {
-  protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameContent::Unload();
-        folder_ = fs::path(::testing::TempDir()) / ("orvo_menus_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::copy(GameContent::DefaultFolder(), folder_, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GameContent::Unload();
-        fs::remove_all(folder_);
-    }
-    void Replace(const char* file, const std::string& from, const std::string& to) {
-        fs::path p = folder_ / file;
-        std::ifstream in(p);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string s = text.str();
-        size_t at = s.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        s.replace(at, from.size(), to);
-        std::ofstream(p) << s;
-    }
-    std::string LoadError() {
-        try {
-            GameContent::Load(folder_.string());
-        } catch (const ContentError& e) {
-            return e.what();
-        }
-        return "";
-    }
-    fs::path folder_;
-};
+using MenuContentTest = ContentCopyTest;
 
 TEST_F(MenuContentTest, TheShopSellsPermanentStatUpgradesThatLevelUpsNeverOffer) {
     ASSERT_EQ(LoadError(), "");
@@ -84,39 +42,26 @@ TEST_F(MenuContentTest, TheShopSellsPermanentStatUpgradesThatLevelUpsNeverOffer)
     EXPECT_GT(covered.CritChance, 0);
 }
 
-struct BrokenCase {
-    const char* file;
-    const char* from;
-    const char* to;
-    const char* message;
-};
-
-std::ostream& operator<<(std::ostream& os, const BrokenCase& c) {
-    return os << c.message;
-}
-
 class BrokenMenuContent : public MenuContentTest,
-                          public ::testing::WithParamInterface<BrokenCase> {};
+                          public ::testing::WithParamInterface<ContentDamage> {};
 
 TEST_P(BrokenMenuContent, IsReportedWithFileAndField) {
-    const BrokenCase& c = GetParam();
-    Replace(c.file, c.from, c.to);
-    EXPECT_NE(LoadError().find(c.message), std::string::npos) << LoadError();
+    ExpectRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenMenuContent,
     ::testing::Values(
         // The save file keys permanent upgrades by ID: one ID, one upgrade.
-        BrokenCase{"shop.json", "\"ID\": 201,", "\"ID\": 101,",
-                   "content/shop.json: catalogue.upgrades[0].ID: 101 is already the ID"},
-        BrokenCase{"shop.json", "\"offered\": false", "\"offered\": true",
-                   "content/shop.json: catalogue.upgrades[0].offered"},
-        BrokenCase{"shop.json", "\"Cost\": 500", "\"Cost\": 0", "content/shop.json: Cost"},
-        BrokenCase{"screens.json", "\"tagline\"", "\"tagLine\"",
-                   "content/screens.json: texts.tagLine"},
-        BrokenCase{"screens.json", "\"titleSize\": 230", "\"titleSize\": \"big\"",
-                   "content/screens.json: style.titleSize"}));
+        ContentDamage{"shop.json", "\"ID\": 201,", "\"ID\": 101,",
+                      "content/shop.json: catalogue.upgrades[0].ID: 101 is already the ID"},
+        ContentDamage{"shop.json", "\"offered\": false", "\"offered\": true",
+                      "content/shop.json: catalogue.upgrades[0].offered"},
+        ContentDamage{"shop.json", "\"Cost\": 500", "\"Cost\": 0", "content/shop.json: Cost"},
+        ContentDamage{"screens.json", "\"tagline\"", "\"tagLine\"",
+                      "content/screens.json: texts.tagLine"},
+        ContentDamage{"screens.json", "\"titleSize\": 230", "\"titleSize\": \"big\"",
+                      "content/screens.json: style.titleSize"}));
 
 // An offer naming an ID that no upgrade carries loses only that button, with a log line that
 // names the file and the entry; the shop still opens.

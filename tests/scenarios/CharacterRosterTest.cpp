@@ -6,7 +6,6 @@
 #include "Scripts/Upgrades/StatBoost.h"
 #include "authoring/CharacterContent.h"
 #include "authoring/ContentLibrary.h"
-#include "authoring/GameContent.h"
 #include "platform/core/Debug.h"
 #include "support/SandboxFixture.h"
 
@@ -51,9 +50,7 @@ TEST_F(CharacterRosterTest, EveryCharacterStartsWithItsOwnStatsWalksAttacksAndAn
     size_t count = ContentLibrary::Get().characters().size();
     ASSERT_GE(count, 6u);
     for (size_t c = 0; c < count; ++c) {
-        Engine::Get().Reset();
-        GameContent::Unload();
-        StartSandbox(static_cast<int>(c));
+        RestartSandbox(static_cast<int>(c));
         const CharacterContent::Profile& profile = CharacterContent::Profiles()[c];
         SCOPED_TRACE(profile.name);
         Entity& hero = *data().PlayerEntity;

@@ -8,38 +8,28 @@
 #include "Scripts/Enemies/Enemy.h"
 #include "Scripts/Misc/CameraFollowPlayer.h"
 #include "Scripts/Misc/ScreenShakeOption.h"
-#include "Scripts/Player/SpawnPlayer.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/UI/UpgradeButton.h"
 #include "authoring/ContentLibrary.h"
-#include "authoring/EnemyContent.h"
-#include "authoring/GameContent.h"
-#include "authoring/HudBuilder.h"
-#include "authoring/ServiceBuilder.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
 #include "platform/core/Random.h"
-#include "platform/core/SceneManager.h"
 #include "platform/input/InputSystem.h"
-#include "platform/navigation/NavMesh.h"
-#include "platform/navigation/NavMeshWalkable.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "support/EngineFixture.h"
+#include "support/StandInGameplayFixture.h"
 
 namespace orvo::test {
 namespace {
 
 const char* const kObservedEffects[] = {"HitSpark", "EnemyDeathBurst", "LevelUpFlare"};
 
-// The real content and services on a stand-in gameplay screen (a walled 60 × 60 floor with its
+// The real content and services on a stand-in gameplay screen (an open 60 × 60 floor with its
 // navigation surface, the chosen character, the camera, the HUD and the spawn director), where a
 // player who holds the attack down fights the waves. What a run saw is summed up in a Fight.
-class EffectsScenario : public EngineTest {
+class EffectsScenario : public StandInGameplayTest {
   protected:
     struct Fight {
         int slain = 0;
@@ -51,35 +41,6 @@ class EffectsScenario : public EngineTest {
         int framesShaken = 0;
     };
 
-    // Everything from scratch: the engine, the content and the services.
-    void BuildWorld() {
-        GameContent::Unload();
-        GameContent::Load(GameContent::DefaultFolder());
-        ServiceBuilder::Build(GameContent::runPanels());
-        PlayerData::instance()->CurrentCharacter = 1;
-        SceneManager::Register("Gameplay", [] { BuildScreen(); });
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GameContent::Unload();
-    }
-    static void BuildScreen() {
-        GameObject& floor = CreateGameObject("Floor");
-        floor.layer = Layers::kMouseRaycast;
-        floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<BoxCollider>().size = {60, 1, 60};
-        floor.AddComponent<NavMeshWalkable>();
-        NavMesh::BuildFromScene();
-        CreateGameObject("SpawnPlayer").AddComponent<SpawnPlayer>();
-        GameObject& camera = CreateGameObject("Main Camera");
-        camera.tag = "MainCamera";
-        camera.transform().SetPosition({0, 13, 9});
-        camera.transform().SetEulerAngles({55, 180, 0});
-        camera.AddComponent<Camera>().fieldOfView = 55.0f;
-        camera.AddComponent<CameraFollowPlayer>();
-        HudBuilder::Build(GameContent::sandbox().hud);
-        EnemyContent::AddSpawner(CreateGameObject("EnemySpawner"));
-    }
     // Sets how many copies of the observed effects the next screen's pool builds.
     static void EffectCopies(bool keep) {
         ObjectPool& pool = *ObjectPool::instance();
@@ -92,9 +53,9 @@ class EffectsScenario : public EngineTest {
     }
     // A fresh world each time, so that nothing of an earlier fight carries into this one.
     Fight Run(uint32_t seed, double seconds, bool effects, bool shake = false) {
-        EngineTest::TearDown();
-        EngineTest::SetUp();
-        BuildWorld();
+        StandInGameplayTest::TearDown();
+        StandInGameplayTest::SetUp();
+        PrepareGameplay(1, 60, false);
         EffectCopies(effects);
         // The shake moves the camera through which the pointer aims; it is left out where two
         // fights are compared.

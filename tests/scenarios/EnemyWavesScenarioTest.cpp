@@ -4,82 +4,36 @@
 #include <vector>
 
 #include "Scripts/Enemies/Enemy.h"
-#include "Scripts/Misc/CameraFollowPlayer.h"
 #include "Scripts/Misc/ExpDrop.h"
-#include "Scripts/Player/SpawnPlayer.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/UI/UpgradeButton.h"
-#include "authoring/EnemyContent.h"
-#include "authoring/GameContent.h"
-#include "authoring/HudBuilder.h"
-#include "authoring/ServiceBuilder.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Layers.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputSystem.h"
-#include "platform/navigation/NavMesh.h"
-#include "platform/navigation/NavMeshWalkable.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
-#include "support/EngineFixture.h"
+#include "support/StandInGameplayFixture.h"
 
 namespace orvo::test {
 namespace {
 
-// The real content and services on a stand-in gameplay screen: a 80 × 80 floor with its
+// The real content and services on a stand-in gameplay screen: a walled 80 × 80 floor with its
 // navigation surface, the chosen character, the camera over it, the HUD and the spawn director
 // from content.
-class EnemyWavesScenario : public EngineTest {
+class EnemyWavesScenario : public StandInGameplayTest {
   protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        GameContent::Unload();
-        GameContent::Load(GameContent::DefaultFolder());
-        ServiceBuilder::Build(GameContent::runPanels());
-        PlayerData::instance()->CurrentCharacter =
-            0;  // the Warden: enemies must come close to fall
-        SceneManager::Register("Gameplay", [] { BuildScreen(); });
+        StandInGameplayTest::SetUp();
+        PrepareGameplay(0, 80, true);  // the Warden: enemies must come close to fall
         SceneManager::LoadScene("Gameplay");
         RunFrames(2, kFrame);
         UIManager::instance()->menuState = MenuState::GAMEPLAY;
         for (auto& o : Engine::Get().objects()) {
             if (Enemy* e = o->GetComponent<Enemy>()) enemies_.push_back(e);
         }
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GameContent::Unload();
-    }
-    static void BuildScreen() {
-        GameObject& floor = CreateGameObject("Floor");
-        floor.layer = Layers::kMouseRaycast;
-        floor.transform().SetPosition({0, -0.5f, 0});
-        floor.AddComponent<BoxCollider>().size = {80, 1, 80};
-        floor.AddComponent<NavMeshWalkable>();
-        // Walls round the room: a crowd pressing from one side cannot shove the player off.
-        const Vector3 walls[4][2] = {{{0, 1, 40.5f}, {82, 2, 1}},
-                                     {{0, 1, -40.5f}, {82, 2, 1}},
-                                     {{40.5f, 1, 0}, {1, 2, 82}},
-                                     {{-40.5f, 1, 0}, {1, 2, 82}}};
-        for (const auto& w : walls) {
-            GameObject& wall = CreateGameObject("Wall");
-            wall.transform().SetPosition(w[0]);
-            wall.AddComponent<BoxCollider>().size = w[1];
-        }
-        NavMesh::BuildFromScene();
-        CreateGameObject("SpawnPlayer").AddComponent<SpawnPlayer>();
-        GameObject& camera = CreateGameObject("Main Camera");
-        camera.tag = "MainCamera";
-        camera.transform().SetPosition({0, 13, 9});
-        camera.transform().SetEulerAngles({55, 180, 0});
-        camera.AddComponent<Camera>().fieldOfView = 55.0f;
-        camera.AddComponent<CameraFollowPlayer>();
-        HudBuilder::Build(GameContent::sandbox().hud);
-        EnemyContent::AddSpawner(CreateGameObject("EnemySpawner"));
     }
 
     int ActiveEnemies() const {

@@ -13,14 +13,13 @@
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
-#include "authoring/GameContent.h"
 #include "authoring/GameSetup.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Camera.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 namespace orvo::test {
 namespace {
@@ -28,16 +27,8 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 
 // The real content and services, with a run started as `orvo --play` starts it.
-class GameplayScenarioTest : public EngineTest {
+class GameplayScenarioTest : public ShippedContentTest {
   protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        GameContent::Unload();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        GameContent::Unload();
-    }
     static DungeonManager& Dungeon() {
         DungeonManager* dm = FindObjectOfType<DungeonManager>();
         EXPECT_NE(dm, nullptr);

@@ -7,7 +7,6 @@
 #include "Scripts/UI/UpgradeButton.h"
 #include "Scripts/UI/UpgradeUIElement.h"
 #include "Scripts/Upgrades/Upgrade.h"
-#include "authoring/GameContent.h"
 #include "platform/core/Debug.h"
 #include "platform/ui/Button.h"
 #include "support/SandboxFixture.h"
@@ -76,9 +75,7 @@ TEST_F(SandboxTest, PlayerWalksFightsLevelsUpAndPicksAnUpgrade) {
 TEST_F(SandboxTest, EveryCharacterSpawnsWithItsAttack) {
     for (int character = 0; character < 4; ++character) {
         SCOPED_TRACE(character);
-        Engine::Get().Reset();
-        GameContent::Unload();
-        StartSandbox(character);
+        RestartSandbox(character);
         Player& p = player();
         ASSERT_NE(p.AttackAbility, nullptr);
         ASSERT_NE(p.PlayerModel.get(), nullptr);

@@ -19,7 +19,6 @@
 #include "Scripts/Upgrades/StatBoost.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "authoring/ContentLibrary.h"
-#include "authoring/GameContent.h"
 #include "platform/core/Debug.h"
 #include "platform/ui/Sprite.h"
 #include "support/SandboxFixture.h"
@@ -94,9 +93,7 @@ class UpgradeCatalogueTest : public SandboxTest {
   protected:
     // A fresh sandbox for one upgrade, with the player's last hit three units ahead.
     Entity& FreshPlayer(int character) {
-        Engine::Get().Reset();
-        GameContent::Unload();
-        StartSandbox(character);
+        RestartSandbox(character);
         Entity& player = *data().PlayerEntity;
         player.LastHit = data().PlayerObject->transform().position() + Vector3(0, 0, -3);
         return player;

@@ -24,14 +24,8 @@ void ExpectRefused(const std::vector<uint8_t>& bytes) {
     EXPECT_EQ(record, Untouched());
 }
 
-std::vector<uint8_t> Valid() {
-    SaveStreamParts parts;
-    parts.record = FullRecord();
-    return parts.Build();
-}
-
 TEST(DamagedSaveStreamTest, EveryPrefixOfAValidStreamIsRefused) {
-    const std::vector<uint8_t> valid = Valid();
+    const std::vector<uint8_t> valid = FullRecordStream();
     for (size_t n = 0; n < valid.size(); ++n) {
         SCOPED_TRACE(n);
         ExpectRefused({valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(n)});
@@ -39,7 +33,7 @@ TEST(DamagedSaveStreamTest, EveryPrefixOfAValidStreamIsRefused) {
 }
 
 TEST(DamagedSaveStreamTest, AFlippedRecordTypeAtAnyRecordBoundaryIsRefused) {
-    const std::vector<uint8_t> valid = Valid();
+    const std::vector<uint8_t> valid = FullRecordStream();
     // Where each record starts, found by writing the same stream piece by piece.
     std::vector<size_t> starts;
     NrbfWriter w;
@@ -96,10 +90,7 @@ TEST(DamagedSaveStreamTest, DamagedOrForeignStreamsAreRefused) {
             w.ArraySinglePrimitive(6, q.record.UnlockIDs);
         };
     };
-    struct Case {
-        const char* name;
-        std::function<void(P&)> vary;
-    } cases[] = {
+    const StreamVariation cases[] = {
         {"a root of another class", [](P& p) { p.rootClass = "PlayerSettings"; }},
         {"a header naming an object that is not there", [](P& p) { p.headerRootId = 77; }},
         {"a header naming a list as the root", [](P& p) { p.headerRootId = 3; }},
@@ -201,20 +192,16 @@ TEST(DamagedSaveStreamTest, DamagedOrForeignStreamsAreRefused) {
          [](P& p) { p.rootClass = std::string(NrbfReader::kMaxStringBytes + 1, 'S'); }},
         {"a class of a library that was not described", [](P& p) { p.classLibraryId = 5; }},
     };
-    for (const Case& c : cases) {
+    for (const StreamVariation& c : cases) {
         SCOPED_TRACE(c.name);
-        P parts;
-        parts.record = FullRecord();
-        c.vary(parts);
-        std::vector<uint8_t> bytes = parts.Build();
-        ExpectRefused(bytes);
+        ExpectRefused(FullRecordStream(c.vary));
     }
 }
 
 // Lengths and counts that claim far more than the stream holds are refused before anything is
 // allocated for them.
 TEST(DamagedSaveStreamTest, HugeLengthClaimsAreRefusedWithoutAllocating) {
-    const std::vector<uint8_t> valid = Valid();
+    const std::vector<uint8_t> valid = FullRecordStream();
     std::vector<uint8_t> header(valid.begin(), valid.begin() + 17);
     auto stream = [&](std::initializer_list<uint8_t> tail) {
         std::vector<uint8_t> b = header;

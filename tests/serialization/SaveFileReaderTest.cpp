@@ -12,10 +12,7 @@ namespace {
 TEST(SaveFileReaderTest, ConformingVariationsReadAsTheSameRecord) {
     using W = NrbfWriter;
     using P = SaveStreamParts;
-    struct Case {
-        const char* name;
-        std::function<void(P&)> vary;
-    } cases[] = {
+    const StreamVariation cases[] = {
         {"another library name", [](P& p) { p.library = "Assembly-CSharp, Version=1.2.3.4"; }},
         {"other ids, lists and arrays in reverse order",
          [](P& p) {
@@ -101,14 +98,11 @@ TEST(SaveFileReaderTest, ConformingVariationsReadAsTheSameRecord) {
              };
          }},
     };
-    for (const Case& c : cases) {
+    for (const StreamVariation& c : cases) {
         SCOPED_TRACE(c.name);
-        P parts;
-        parts.record = FullRecord();
-        c.vary(parts);
         SaveFile read;
         std::string error;
-        ASSERT_TRUE(SaveFile::FromStream(parts.Build(), read, error)) << error;
+        ASSERT_TRUE(SaveFile::FromStream(FullRecordStream(c.vary), read, error)) << error;
         EXPECT_EQ(read, FullRecord());
     }
 }
@@ -118,10 +112,7 @@ TEST(SaveFileReaderTest, ConformingVariationsReadAsTheSameRecord) {
 TEST(SaveFileReaderTest, SharedEmptyArraysAndNullListsReadAsEmptyLists) {
     using W = NrbfWriter;
     using P = SaveStreamParts;
-    struct Case {
-        const char* name;
-        std::function<void(P&)> vary;
-    } cases[] = {
+    const StreamVariation cases[] = {
         {"one shared zero-length array",
          [](P& p) {
              p.after = [](W& w, const P&) {
@@ -148,14 +139,11 @@ TEST(SaveFileReaderTest, SharedEmptyArraysAndNullListsReadAsEmptyLists) {
              p.after = nullptr;
          }},
     };
-    for (const Case& c : cases) {
+    for (const StreamVariation& c : cases) {
         SCOPED_TRACE(c.name);
-        P parts;
-        parts.record = FullRecord();
-        c.vary(parts);
         SaveFile read;
         std::string error;
-        ASSERT_TRUE(SaveFile::FromStream(parts.Build(), read, error)) << error;
+        ASSERT_TRUE(SaveFile::FromStream(FullRecordStream(c.vary), read, error)) << error;
         SaveFile expected = FullRecord();
         expected.SkillUpgradeIDs.clear();
         expected.UnlockIDs.clear();

@@ -109,4 +109,19 @@ inline SaveFile FullRecord() {
     return r;
 }
 
+// The stream of FullRecord() with `vary` (if any) applied to its parts.
+inline std::vector<uint8_t> FullRecordStream(
+    const std::function<void(SaveStreamParts&)>& vary = {}) {
+    SaveStreamParts parts;
+    parts.record = FullRecord();
+    if (vary) vary(parts);
+    return parts.Build();
+}
+
+// A named change to the parts of FullRecord()'s stream, one row of a table of variations.
+struct StreamVariation {
+    const char* name;
+    std::function<void(SaveStreamParts&)> vary;
+};
+
 }  // namespace orvo::test

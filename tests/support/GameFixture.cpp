@@ -98,6 +98,12 @@ const Template& GameTest::AddPooled(Template t, int count) {
     return stored;
 }
 
+float GameTest::MixerLevel(const char* parameter) {
+    float db = 1234.0f;
+    AudioMixer::GetFloat(parameter, db);
+    return db;
+}
+
 void GameTest::LoadGameplay() {
     SceneManager::LoadScene("Gameplay");
     RunFrames(1);

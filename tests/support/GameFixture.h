@@ -40,6 +40,8 @@ class GameTest : public EngineTest {
     void LoadGameplay();
     // Sound played by effect id `id` so far.
     int PlaysOf(int id) { return audio().HardcodedSFX[id]->playCount(); }
+    // The mixer's level of `parameter` in decibels; 1234 when the mixer does not expose it.
+    static float MixerLevel(const char* parameter);
 
     std::unique_ptr<AudioClip> clip_;
     std::function<void()> gameplayBuilder_;

@@ -7,22 +7,18 @@
 
 namespace orvo::test {
 
-void SandboxTest::SetUp() {
-    EngineTest::SetUp();
-    GameContent::Unload();
-}
-
-void SandboxTest::TearDown() {
-    EngineTest::TearDown();
-    GameContent::Unload();
-}
-
 void SandboxTest::StartSandbox(int character) {
     GameSetup::Prepare(true, character);
     RunFrames(2, 1.0 / 60.0);
     // The tests hold the attack themselves; autofire, on at a first start, would add attacks
     // they do not count.
     if (SettingsManager* settings = SettingsManager::instance()) settings->Autofire = false;
+}
+
+void SandboxTest::RestartSandbox(int character) {
+    Engine::Get().Reset();
+    GameContent::Unload();
+    StartSandbox(character);
 }
 
 std::vector<GameObject*> SandboxTest::ActiveNamed(std::string_view prefix) {

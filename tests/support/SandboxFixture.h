@@ -5,17 +5,18 @@
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "platform/input/InputSystem.h"
-#include "support/EngineFixture.h"
+#include "support/ShippedContentFixture.h"
 
 namespace orvo::test {
 
 // The real game content and services with the sandbox screen loaded for one character, as
 // `orvo --sandbox --character N` starts it, run on the headless backend.
-class SandboxTest : public EngineTest {
+class SandboxTest : public ShippedContentTest {
   protected:
-    void SetUp() override;
-    void TearDown() override;
     void StartSandbox(int character);
+    // Empties the engine and unloads the content, then starts the sandbox for `character`
+    // afresh, so that nothing of an earlier start carries over.
+    void RestartSandbox(int character);
 
     static PlayerData& data() { return *PlayerData::instance(); }
     static UIManager& ui() { return *UIManager::instance(); }

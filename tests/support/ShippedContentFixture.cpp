@@ -1,0 +1,17 @@
+#include "support/ShippedContentFixture.h"
+
+#include "authoring/GameContent.h"
+
+namespace orvo::test {
+
+void ShippedContentTest::SetUp() {
+    EngineTest::SetUp();
+    GameContent::Unload();
+}
+
+void ShippedContentTest::TearDown() {
+    EngineTest::TearDown();
+    GameContent::Unload();
+}
+
+}  // namespace orvo::test
