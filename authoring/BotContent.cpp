@@ -50,7 +50,7 @@ BotSettings BotContent::Load(const std::string& contentFolder) {
     doc = nlohmann::json::parse(in, nullptr, false);
     root.ExpectOnly({"upgradePreference", "whenHurt", "hurtBelow", "dangerRadius", "lookAhead",
                      "pickupRadius", "pickupPull", "keepHeading", "meleeDistance", "meleePull",
-                     "aimRange", "thinkEveryFrames", "menuStepFrames", "pauseAtSeconds",
+                     "bossPull", "aimRange", "thinkEveryFrames", "menuStepFrames", "pauseAtSeconds",
                      "pauseFrames"});
     BotSettings s;
     if (doc.is_object()) {
@@ -65,6 +65,7 @@ BotSettings BotContent::Load(const std::string& contentFolder) {
     s.keepHeading = root.Float("keepHeading", s.keepHeading, 0.0f, 100.0f);
     s.meleeDistance = root.Float("meleeDistance", s.meleeDistance, 0.0f, 20.0f);
     s.meleePull = root.Float("meleePull", s.meleePull, 0.0f, 100.0f);
+    s.bossPull = root.Float("bossPull", s.bossPull, 0.0f, 100.0f);
     s.aimRange = root.Float("aimRange", s.aimRange, 0.0f, 200.0f);
     s.thinkEveryFrames = root.Int("thinkEveryFrames", s.thinkEveryFrames, 1, 60);
     s.menuStepFrames = root.Int("menuStepFrames", s.menuStepFrames, 1, 120);

@@ -22,6 +22,8 @@ constexpr float kSurfaceSlack = 0.3f;
 constexpr float kMinProgress = 0.4f;
 constexpr int kProgressFrames = 45;
 constexpr int kBlockedFrames = 90;
+// The boss is gone after while it stands beyond this share of the aim range.
+constexpr float kBossReach = 0.7f;
 
 float Flat(Vector3 a, Vector3 b) {
     float dx = a.x - b.x;
@@ -99,8 +101,16 @@ int BotFighter::ChooseHeading(const BotSituation& s, const Walkable& walkable, i
             closest = &t;
         }
     }
+    // A boss out of reach of the attack is gone after: killing it ends the loop.
+    Vector3 toBoss = Vector3::zero();
+    float reach = settings_.aimRange * kBossReach;
+    for (const BotSituation::Threat& t : s.threats) {
+        if (t.boss && Flat(t.position, s.player) > reach * reach)
+            toBoss = FlatDirection(s.player, t.position);
+    }
     float here = Danger(s, s.player);
-    if (here < kCalm && !pickup && !(s.melee && closest)) return -1;
+    if (here < kCalm && !pickup && !(s.melee && closest) && toBoss.sqrMagnitude() == 0.0f)
+        return -1;
 
     int best = -1;
     float bestScore = kBlocked;
@@ -113,6 +123,7 @@ int BotFighter::ChooseHeading(const BotSituation& s, const Walkable& walkable, i
         float danger = Danger(s, far);
         float score = -danger;
         if (pickup) score += settings_.pickupPull * Vector3::Dot(h, toPickup) / (1.0f + danger);
+        score += settings_.bossPull * Vector3::Dot(h, toBoss) / (1.0f + danger);
         if (s.melee && closest) {
             // Close in on a lone enemy, back off a pack: the gap that strikes without being
             // mobbed.
@@ -139,6 +150,10 @@ Vector3 BotFighter::ChooseAim(const BotSituation& s) const {
             bestDistance = d;
             target = &t;
         }
+    }
+    for (const BotSituation::Threat& t : s.threats) {
+        if (t.boss && Flat(t.position, s.player) < settings_.aimRange * settings_.aimRange)
+            target = &t;
     }
     if (!target) return Vector3::zero();
     Vector3 d = FlatDirection(s.player, target->position);

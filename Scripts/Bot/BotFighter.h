@@ -33,7 +33,7 @@ class BotFighter {
     // The heading (index of kHeadings directions round from +z) worth most in `s`, or -1 to
     // stand still when nothing calls for moving. `previous` is the heading held so far.
     int ChooseHeading(const BotSituation& s, const Walkable& walkable, int previous) const;
-    // The direction to the nearest enemy within aim range, or zero.
+    // The direction to the boss, or else to the nearest enemy, within aim range; or zero.
     Vector3 ChooseAim(const BotSituation& s) const;
 
     static Vector3 Direction(int index, int steps);

@@ -27,6 +27,8 @@ struct BotSettings {
     // Melee fighters hold about this far from the nearest enemy instead of fleeing everything.
     float meleeDistance = 2.2f;
     float meleePull = 0.8f;
+    // Pull toward a boss that stands out of reach of the attack.
+    float bossPull = 0.8f;
     // Enemies beyond this are not aimed at.
     float aimRange = 16.0f;
     // Decisions are made every this many frames, as a person's reactions would be.

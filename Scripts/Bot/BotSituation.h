@@ -12,6 +12,8 @@ struct BotSituation {
     struct Threat {
         Vector3 position;
         float weight = 1.0f;
+        // Killing it ends the loop: it is aimed at first.
+        bool boss = false;
     };
 
     Vector3 player{};

@@ -71,7 +71,8 @@ bool BotWorldView::Look(BotSituation& out) {
     for (const Ref<Enemy>& ref : enemies_) {
         const Enemy* e = ref.get();
         if (!e || !e->gameObject().activeInHierarchy()) continue;
-        out.threats.push_back({e->transform().position(), e->isBoss ? kBossWeight : 1.0f});
+        out.threats.push_back(
+            {e->transform().position(), e->isBoss ? kBossWeight : 1.0f, e->isBoss});
     }
     AddActive(experience_, out.experience);
     AddActive(hearts_, out.hearts);

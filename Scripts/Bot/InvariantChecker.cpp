@@ -84,7 +84,7 @@ void InvariantChecker::BeginScreen(GameObject& player) {
     pools_.clear();
     if (ObjectPool* pool = ObjectPool::instance()) {
         for (const Template* t : pool->objects) {
-            if (t) pools_.push_back({t->name, 0, {}});
+            if (t) pools_.push_back({t->name, 0, 0, {}});
         }
         for (const auto& o : Engine::Get().objects()) {
             if (o->isPendingDestroy()) continue;
@@ -92,8 +92,9 @@ void InvariantChecker::BeginScreen(GameObject& player) {
                 if (o->name == p.name) p.members.emplace_back(o.get());
             }
         }
-        for (PoolEntry& p : pools_) p.built = static_cast<int>(p.members.size());
+        for (PoolEntry& p : pools_) p.built = p.named = static_cast<int>(p.members.size());
     }
+    namesCountedAt_ = Engine::Get().objectCount();
     FindEnemies();
 }
 
@@ -114,7 +115,29 @@ bool InvariantChecker::CheckEnemyCount(int64_t frame) {
     return false;
 }
 
+// Objects under a pooled name that the pool did not build: counted whenever the number of
+// objects changed, which is seldom during a screen.
+bool InvariantChecker::CheckPoolNames(int64_t frame) {
+    if (Engine::Get().objectCount() == namesCountedAt_) return true;
+    namesCountedAt_ = Engine::Get().objectCount();
+    for (PoolEntry& p : pools_) p.named = 0;
+    for (const auto& o : Engine::Get().objects()) {
+        for (PoolEntry& p : pools_) {
+            if (o->name == p.name) ++p.named;
+        }
+    }
+    for (const PoolEntry& p : pools_) {
+        if (p.named == p.built) continue;
+        Fail(frame, "pools keep their size during a screen",
+             std::to_string(p.named) + " objects are named '" + p.name + "' but the pool built " +
+                 std::to_string(p.built));
+        return false;
+    }
+    return true;
+}
+
 bool InvariantChecker::CheckPools(int64_t frame) {
+    if (!CheckPoolNames(frame)) return false;
     ObjectPool* pool = ObjectPool::instance();
     for (PoolEntry& p : pools_) {
         for (const Ref<GameObject>& member : p.members) {

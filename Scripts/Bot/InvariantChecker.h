@@ -50,6 +50,7 @@ class InvariantChecker {
     struct PoolEntry {
         std::string name;
         int built = 0;
+        int named = 0;
         std::vector<Ref<GameObject>> members;
     };
 
@@ -58,6 +59,7 @@ class InvariantChecker {
     void FindEnemies();
     bool CheckEnemyCount(int64_t frame);
     bool CheckPools(int64_t frame);
+    bool CheckPoolNames(int64_t frame);
     bool CheckObjects(int64_t frame);
     bool CheckEntities(int64_t frame);
     bool CheckPlayerHealth(int64_t frame);
@@ -68,6 +70,7 @@ class InvariantChecker {
     int screenFrames_ = 0;
     int screens_ = 0;
     size_t objectCount_ = 0;
+    size_t namesCountedAt_ = 0;
     std::vector<PoolEntry> pools_;
     std::vector<Ref<Enemy>> enemies_;
     std::vector<Ref<Entity>> entities_;
