@@ -67,6 +67,8 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             if (error.empty() && out.loops < 0) error = "--loops must not be negative";
         } else if (a == "--check-invariants") {
             out.checkInvariants = true;
+        } else if (a == "--keep-alive") {
+            out.keepAlive = true;
         } else if (a == "--report" || a == "--record" || a == "--replay" ||
                    a == "--balance-summary") {
             if (i + 1 >= args.size()) {
@@ -94,6 +96,7 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
         return "--replay plays a recording back; it cannot be used with --bot or --record";
     if (out.bot && !out.headless) return "--bot runs headless; add --headless";
     if (out.checkInvariants && !out.bot) return "--check-invariants needs --bot";
+    if (out.keepAlive && !out.bot) return "--keep-alive needs --bot";
     if (!out.report.empty() && !out.session()) return "--report needs --bot, --record or --replay";
     return {};
 }
@@ -119,6 +122,8 @@ const char* LaunchHelpText() {
            "  --replay F        play the input recorded in F back, headless or in the window,\n"
            "                    and compare the end state hash\n"
            "  --check-invariants  with --bot: check the run's invariants after every frame\n"
+           "  --keep-alive      with --bot: top the player's hit points up before every frame,\n"
+           "                    so that runs reach the boss and loop (soaks)\n"
            "  --balance-summary D  write balance.csv and balance.svg from the reports in D\n"
            "  --version         print the version\n"
            "  --help            print this text\n";

@@ -35,6 +35,8 @@ struct LaunchOptions {
     std::string record;
     std::string replay;
     bool checkInvariants = false;
+    // Soaks: the player's hit points are topped up before every frame so that runs loop.
+    bool keepAlive = false;
     // Reads every run report in this folder and writes the balance table and plot there.
     std::string balanceSummary;
 

@@ -57,6 +57,7 @@ int RunSession(const orvo::LaunchOptions& options) {
     s.recordPath = options.record;
     s.replayPath = options.replay;
     s.checkInvariants = options.checkInvariants;
+    s.keepAlive = options.keepAlive;
     // Hundreds of thousands of frames: only warnings and errors reach the terminal.
     Debug::SetEchoLevel(LogLevel::Warning);
     BotSession session(s);

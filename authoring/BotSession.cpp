@@ -7,8 +7,10 @@
 
 #include "Scripts/Bot/RunStateHash.h"
 #include "Scripts/CSSUnlocks.h"
+#include "Scripts/Entity/Entity.h"
 #include "Scripts/SaveFile.h"
 #include "Scripts/Singletons/FileManager.h"
+#include "Scripts/Singletons/PlayerData.h"
 #include "authoring/BotContent.h"
 #include "authoring/BotReport.h"
 #include "authoring/ContentErrors.h"
@@ -101,6 +103,7 @@ bool BotSession::Prepare() {
         }
         seed_ = info.seed;
         options_.character = IntField(info, "character", 0);
+        options_.keepAlive = IntField(info, "keepAlive", 0) != 0;
         options_.bot = false;
     } else {
         seed_ = options_.seed ? *options_.seed : std::random_device{}();
@@ -130,7 +133,8 @@ bool BotSession::Prepare() {
         info.fields = {{"character", std::to_string(options_.character)},
                        {"player", options_.bot ? "bot" : "person"},
                        {"runs", std::to_string(options_.runs)},
-                       {"loops", std::to_string(options_.loops)}};
+                       {"loops", std::to_string(options_.loops)},
+                       {"keepAlive", options_.keepAlive ? "1" : "0"}};
         recorder_ = std::make_unique<InputRecorder>(info);
     }
     if (options_.checkInvariants) checker_ = std::make_unique<InvariantChecker>();
@@ -143,6 +147,12 @@ bool BotSession::ShouldStop() {
     if (bot_ && (bot_->done() || !bot_->problem().empty())) return true;
     if (replay_ && replay_->finished()) return true;
     return options_.frames > 0 && framesRun_ >= options_.frames;
+}
+
+void BotSession::KeepPlayerAlive() const {
+    PlayerData* data = PlayerData::instance();
+    Entity* player = data ? data->PlayerEntity.get() : nullptr;
+    if (player && !player->Dead) player->stats.CurrentHP = player->stats.MaxHP;
 }
 
 void BotSession::End() {
@@ -166,6 +176,7 @@ bool BotSession::PumpEvents() {
         End();
         return false;
     }
+    if (options_.keepAlive) KeepPlayerAlive();
     InputSystem& input = InputSystem::Get();
     if (replay_) {
         replay_->ApplyNext(input);

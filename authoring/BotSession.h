@@ -31,6 +31,9 @@ struct BotSessionOptions {
     std::string recordPath;
     std::string replayPath;
     bool checkInvariants = false;
+    // Soaks: the player's hit points are topped up before every frame, so that runs reach the
+    // boss and loop. The bot does not know; the invariants are still checked after each frame.
+    bool keepAlive = false;
     // Empty: the content beside the executable.
     std::string contentFolder;
 };
@@ -80,6 +83,7 @@ class BotSession : public Backend {
     bool OpenEveryCharacter();
     bool ShouldStop();
     void End();
+    void KeepPlayerAlive() const;
 
     BotSessionOptions options_;
     Backend* window_;

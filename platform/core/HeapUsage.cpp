@@ -9,7 +9,8 @@
 #endif
 
 #ifdef ORVO_SANITIZER_HEAP
-#include <sanitizer/allocator_interface.h>
+// Part of the sanitizer runtime; GCC ships the function without its header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
