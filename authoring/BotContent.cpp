@@ -49,9 +49,8 @@ BotSettings BotContent::Load(const std::string& contentFolder) {
     std::ifstream in(contentFolder + "/" + kFile);
     doc = nlohmann::json::parse(in, nullptr, false);
     root.ExpectOnly({"upgradePreference", "whenHurt", "hurtBelow", "dangerRadius", "lookAhead",
-                     "pickupRadius", "pickupPull", "keepHeading", "meleeDistance", "meleePull",
-                     "bossPull", "aimRange", "thinkEveryFrames", "menuStepFrames", "pauseAtSeconds",
-                     "pauseFrames"});
+                     "pickupRadius", "pickupPull", "keepHeading", "bossPull", "aimRange",
+                     "thinkEveryFrames", "menuStepFrames", "pauseAtSeconds", "pauseFrames"});
     BotSettings s;
     if (doc.is_object()) {
         s.upgradePreference = UpgradeNames(doc, "upgradePreference", label, errors);
@@ -63,8 +62,6 @@ BotSettings BotContent::Load(const std::string& contentFolder) {
     s.pickupRadius = root.Float("pickupRadius", s.pickupRadius, 0.0f, 100.0f);
     s.pickupPull = root.Float("pickupPull", s.pickupPull, 0.0f, 100.0f);
     s.keepHeading = root.Float("keepHeading", s.keepHeading, 0.0f, 100.0f);
-    s.meleeDistance = root.Float("meleeDistance", s.meleeDistance, 0.0f, 20.0f);
-    s.meleePull = root.Float("meleePull", s.meleePull, 0.0f, 100.0f);
     s.bossPull = root.Float("bossPull", s.bossPull, 0.0f, 100.0f);
     s.aimRange = root.Float("aimRange", s.aimRange, 0.0f, 200.0f);
     s.thinkEveryFrames = root.Int("thinkEveryFrames", s.thinkEveryFrames, 1, 60);

@@ -92,15 +92,6 @@ int BotFighter::ChooseHeading(const BotSituation& s, const Walkable& walkable, i
     if (!pickup) pickup = Nearest(s.experience, s.player, settings_.pickupRadius);
     Vector3 toPickup = pickup ? FlatDirection(s.player, *pickup) : Vector3::zero();
 
-    const BotSituation::Threat* closest = nullptr;
-    float closestDistance = settings_.dangerRadius * settings_.dangerRadius;
-    for (const BotSituation::Threat& t : s.threats) {
-        float d = Flat(t.position, s.player);
-        if (d < closestDistance) {
-            closestDistance = d;
-            closest = &t;
-        }
-    }
     // A boss out of reach of the attack is gone after: killing it ends the loop.
     Vector3 toBoss = Vector3::zero();
     float reach = settings_.aimRange * kBossReach;
@@ -109,8 +100,7 @@ int BotFighter::ChooseHeading(const BotSituation& s, const Walkable& walkable, i
             toBoss = FlatDirection(s.player, t.position);
     }
     float here = Danger(s, s.player);
-    if (here < kCalm && !pickup && !(s.melee && closest) && toBoss.sqrMagnitude() == 0.0f)
-        return -1;
+    if (here < kCalm && !pickup && toBoss.sqrMagnitude() == 0.0f) return -1;
 
     int best = -1;
     float bestScore = kBlocked;
@@ -124,13 +114,6 @@ int BotFighter::ChooseHeading(const BotSituation& s, const Walkable& walkable, i
         float score = -danger;
         if (pickup) score += settings_.pickupPull * Vector3::Dot(h, toPickup) / (1.0f + danger);
         score += settings_.bossPull * Vector3::Dot(h, toBoss) / (1.0f + danger);
-        if (s.melee && closest) {
-            // Close in on a lone enemy, back off a pack: the gap that strikes without being
-            // mobbed.
-            float gap = std::sqrt(Flat(closest->position, far));
-            score -= settings_.meleePull * std::fabs(gap - settings_.meleeDistance) /
-                     settings_.lookAhead / (1.0f + danger);
-        }
         score += settings_.keepHeading * Vector3::Dot(h, held);
         if (k == blockedHeading_ && blockedFrames_ > 0) score -= 10.0f;
         if (score > bestScore) {

@@ -14,8 +14,9 @@ namespace orvo {
 class InputSystem;
 
 // The bot's hands in a run: it keeps away from where enemies crowd, stays near experience (and
-// hearts when hurt), holds a melee fighter at striking distance, aims at the nearest enemy and
-// keeps "Attack" held. It writes only the "Move", "Aim" and "Attack" actions, as a gamepad would.
+// hearts when hurt), goes after a boss out of reach, aims at the boss or the nearest enemy and
+// keeps "Attack" held (a melee fighter so strikes the chasers behind it as it backs off). It writes
+// only the "Move", "Aim" and "Attack" actions, as a gamepad would.
 class BotFighter {
   public:
     static constexpr int kHeadings = 16;

@@ -21,12 +21,9 @@ struct BotSettings {
     float lookAhead = 2.5f;
     // Experience and hearts within this range pull the bot toward them.
     float pickupRadius = 14.0f;
-    float pickupPull = 0.6f;
+    float pickupPull = 0.3f;
     // Preference for the heading already taken, against dithering between two.
     float keepHeading = 0.25f;
-    // Melee fighters hold about this far from the nearest enemy instead of fleeing everything.
-    float meleeDistance = 2.2f;
-    float meleePull = 0.8f;
     // Pull toward a boss that stands out of reach of the attack.
     float bossPull = 0.8f;
     // Enemies beyond this are not aimed at.

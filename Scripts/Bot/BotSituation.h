@@ -6,8 +6,8 @@
 
 namespace orvo {
 
-// One look at a run, as the bot decides from it: where the player stands, what it fights with,
-// how hurt it is, and where the live enemies and the pickups are.
+// One look at a run, as the bot decides from it: where the player stands, how hurt it is, and
+// where the live enemies and the pickups are.
 struct BotSituation {
     struct Threat {
         Vector3 position;
@@ -17,7 +17,6 @@ struct BotSituation {
     };
 
     Vector3 player{};
-    bool melee = false;
     // Current over maximum health, 0..1.
     float health = 1.0f;
     std::vector<Threat> threats;

@@ -4,7 +4,6 @@
 #include "Scripts/Entity/Entity.h"
 #include "Scripts/HeartDrop.h"
 #include "Scripts/Misc/ExpDrop.h"
-#include "Scripts/Player/Player.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "platform/core/Engine.h"
 
@@ -63,8 +62,6 @@ bool BotWorldView::Look(BotSituation& out) {
     if (newScreen || grown) Scan(*player);
 
     out.player = player->transform().position();
-    const Player* controller = player->GetComponent<Player>();
-    out.melee = controller && controller->AttackAbility && controller->AttackAbility->isMelee;
     const Entity* self = data->PlayerEntity.get();
     out.health =
         self && self->stats.MaxHP > 0.0f ? self->stats.CurrentHP / self->stats.MaxHP : 1.0f;

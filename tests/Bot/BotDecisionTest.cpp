@@ -77,18 +77,14 @@ TEST_F(BotDecisionTest, NeverHeadsWhereThereIsNoFloor) {
     EXPECT_EQ(Heading(s, nowhere), -1);
 }
 
-TEST_F(BotDecisionTest, AMeleeFighterClosesOnALoneEnemyAndBacksOffAPack) {
-    BotSituation lone = At({0, 0, 0});
-    lone.melee = true;
-    lone.threats.push_back({{0, 0, 6}});
-    int h = Heading(lone);
+TEST_F(BotDecisionTest, GoesAfterABossOutOfReach) {
+    BotSituation s = At({0, 0, 0});
+    s.threats.push_back({{0, 0, -15}, 3.0f, true});
+    int h = Heading(s);
     ASSERT_GE(h, 0);
-    EXPECT_GT(Towards(h).z, 0.7f) << "to striking distance";
-
-    BotSituation pack = lone;
-    pack.threats.clear();
-    for (int i = 0; i < 8; ++i) pack.threats.push_back({{-0.8f + 0.2f * i, 0, 1.5f}});
-    EXPECT_LT(Towards(Heading(pack)).z, 0.0f);
+    EXPECT_LT(Towards(h).z, -0.7f);
+    s.threats[0].position = {0, 0, -6};
+    EXPECT_GT(Towards(Heading(s)).z, 0.0f) << "within reach it is kept at a distance";
 }
 
 TEST_F(BotDecisionTest, AimsAtTheBossOrElseTheNearestEnemyWithinRange) {
