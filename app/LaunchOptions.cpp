@@ -97,6 +97,7 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
     if (out.bot && !out.headless) return "--bot runs headless; add --headless";
     if (out.checkInvariants && !out.bot) return "--check-invariants needs --bot";
     if (out.keepAlive && !out.bot) return "--keep-alive needs --bot";
+    if ((out.runs != 1 || out.loops >= 0) && !out.bot) return "--runs and --loops need --bot";
     if (!out.report.empty() && !out.session()) return "--report needs --bot, --record or --replay";
     return {};
 }

@@ -223,9 +223,14 @@ int BotSession::Conclude() {
             code = kExitFailed;
         }
     }
-    if (replay_) {
+    if (replay_ && !replay_->finished()) {
+        // Stopped early (--frames, or the window closed): there is no end to compare.
+        std::printf("the replay stopped after %lld of its %lld frames\n",
+                    static_cast<long long>(replay_->framesPlayed()),
+                    static_cast<long long>(replay_->frameCount()));
+    } else if (replay_) {
         const std::string& recorded = replay_->end().endStateHash;
-        bool same = recorded == endStateHash_ && replay_->finished();
+        bool same = recorded == endStateHash_;
         std::printf(
             "recorded end state hash: %s (%s)\n", recorded.c_str(),
             same ? "the replay ended in the same state" : "the replay ended in a different state");
