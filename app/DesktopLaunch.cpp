@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "authoring/BotSession.h"
 #include "authoring/ContentErrors.h"
 #include "authoring/GameSetup.h"
 #include "authoring/SampleScene.h"
 #include "platform/backends/desktop/DesktopBackend.h"
+#include "platform/core/Debug.h"
 #include "platform/core/GameLoop.h"
 
 namespace orvo {
@@ -31,6 +33,25 @@ bool PrepareFirstScreen(const LaunchOptions& options) {
     return true;
 }
 
+// A recording or a replay in the window: fixed 1/60 s frames on a save of the session's own.
+int RunWindowSession(const LaunchOptions& options, Backend& window) {
+    BotSessionOptions s;
+    s.character = options.character;
+    s.seed = options.seed;
+    s.frames = options.frames;
+    s.reportPath = options.report;
+    s.recordPath = options.record;
+    s.replayPath = options.replay;
+    Debug::SetEchoLevel(LogLevel::Warning);
+    BotSession session(s, &window);
+    if (!session.Prepare()) {
+        std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session.error().c_str());
+        return BotSession::kExitFailed;
+    }
+    RunGameLoop(session, 0);
+    return session.Conclude();
+}
+
 }  // namespace
 
 int RunDesktop(const LaunchOptions& options) {
@@ -42,6 +63,7 @@ int RunDesktop(const LaunchOptions& options) {
                      error.c_str());
         return 1;
     }
+    if (options.session()) return RunWindowSession(options, *backend);
     if (!PrepareFirstScreen(options)) return 1;
     DesktopBackend* window = backend.get();
     auto afterFrame = [&options, window](int64_t frame) {

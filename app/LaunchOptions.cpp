@@ -57,6 +57,29 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             } else {
                 out.renderAudio = args[++i];
             }
+        } else if (a == "--bot") {
+            out.bot = true;
+        } else if (a == "--runs") {
+            error = value("--runs", out.runs);
+            if (error.empty() && out.runs < 1) error = "--runs must be at least 1";
+        } else if (a == "--loops") {
+            error = value("--loops", out.loops);
+            if (error.empty() && out.loops < 0) error = "--loops must not be negative";
+        } else if (a == "--check-invariants") {
+            out.checkInvariants = true;
+        } else if (a == "--keep-alive") {
+            out.keepAlive = true;
+        } else if (a == "--report" || a == "--record" || a == "--replay" ||
+                   a == "--balance-summary") {
+            if (i + 1 >= args.size()) {
+                error = a + (a == "--balance-summary" ? " needs a folder" : " needs a file name");
+            } else {
+                std::string& target = a == "--report"   ? out.report
+                                      : a == "--record" ? out.record
+                                      : a == "--replay" ? out.replay
+                                                        : out.balanceSummary;
+                target = args[++i];
+            }
         } else if (a == "--character") {
             error = value("--character", out.character);
             if (error.empty() && out.character < 0) error = "--character must not be negative";
@@ -66,6 +89,16 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
         if (!error.empty()) return error;
     }
     if (out.play && out.sandbox) return "--play and --sandbox cannot be used together";
+    if (out.session() && (out.play || out.sandbox || out.sample))
+        return "--bot, --record and --replay start from the title; drop --play, --sandbox and "
+               "--sample";
+    if (!out.replay.empty() && (out.bot || !out.record.empty()))
+        return "--replay plays a recording back; it cannot be used with --bot or --record";
+    if (out.bot && !out.headless) return "--bot runs headless; add --headless";
+    if (out.checkInvariants && !out.bot) return "--check-invariants needs --bot";
+    if (out.keepAlive && !out.bot) return "--keep-alive needs --bot";
+    if ((out.runs != 1 || out.loops >= 0) && !out.bot) return "--runs and --loops need --bot";
+    if (!out.report.empty() && !out.session()) return "--report needs --bot, --record or --replay";
     return {};
 }
 
@@ -76,10 +109,23 @@ const char* LaunchHelpText() {
            "  --seed S          fix the random generator\n"
            "  --sandbox         open the sandbox screen for trying the player by hand\n"
            "  --play            start a run in a generated dungeon at once\n"
-           "  --character N     character index for --sandbox and --play\n"
+           "  --character N     character index for --sandbox, --play and --bot\n"
            "  --sample          show the renderer's sample scene (window only)\n"
            "  --screenshot F    with --frames: write the last frame to the PNG file F\n"
            "  --render-audio D  write every sound effect and music track to folder D as WAV\n"
+           "  --bot             the bot plays (with --headless; fixed 1/60 s frames, as fast as\n"
+           "                    the machine allows, on a save of its own with every character "
+           "open)\n"
+           "  --runs K          runs the bot plays back to back (default 1)\n"
+           "  --loops N         loops the bot plays before leaving at a victory (default: always)\n"
+           "  --report F        write the session's run report to the JSON file F\n"
+           "  --record F        write the input of every frame to F (the end state hash with it)\n"
+           "  --replay F        play the input recorded in F back, headless or in the window,\n"
+           "                    and compare the end state hash\n"
+           "  --check-invariants  with --bot: check the run's invariants after every frame\n"
+           "  --keep-alive      with --bot: top the player's hit points up before every frame,\n"
+           "                    so that runs reach the boss and loop (soaks)\n"
+           "  --balance-summary D  write balance.csv and balance.svg from the reports in D\n"
            "  --version         print the version\n"
            "  --help            print this text\n";
 }

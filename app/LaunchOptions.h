@@ -24,6 +24,24 @@ struct LaunchOptions {
     std::string screenshot;
     // Every effect and music track is written here as WAV files; the game does not start.
     std::string renderAudio;
+
+    // The bot plays (headless, fixed frames, a save of its own).
+    bool bot = false;
+    int runs = 1;
+    // Loops a bot plays before leaving at a victory; negative: it loops at every victory.
+    int loops = -1;
+    std::string report;
+    // The input of every frame is written here, or played back from here.
+    std::string record;
+    std::string replay;
+    bool checkInvariants = false;
+    // Soaks: the player's hit points are topped up before every frame so that runs loop.
+    bool keepAlive = false;
+    // Reads every run report in this folder and writes the balance table and plot there.
+    std::string balanceSummary;
+
+    // A session that needs fixed frames and a save of its own.
+    bool session() const { return bot || !record.empty() || !replay.empty(); }
 };
 
 // Parses the arguments after the program name. Returns an error text for a malformed or unknown

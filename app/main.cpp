@@ -5,6 +5,8 @@
 #include "app/DesktopLaunch.h"
 #include "app/LaunchOptions.h"
 #include "authoring/AudioExport.h"
+#include "authoring/BalanceSummary.h"
+#include "authoring/BotSession.h"
 #include "authoring/ContentErrors.h"
 #include "authoring/GameContent.h"
 #include "authoring/GameSetup.h"
@@ -30,6 +32,43 @@ int RenderAudio(const std::string& folder) {
     return 0;
 }
 
+int Summarise(const std::string& folder) {
+    std::string error;
+    std::string table = orvo::BalanceSummary::Write(folder, error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "orvo: %s\n", error.c_str());
+        return 1;
+    }
+    std::fputs(table.c_str(), stdout);
+    return 0;
+}
+
+// A session of fixed frames on a save of its own: the bot, a recording or a replay.
+int RunSession(const orvo::LaunchOptions& options) {
+    using namespace orvo;
+    BotSessionOptions s;
+    s.bot = options.bot;
+    s.character = options.character;
+    s.seed = options.seed;
+    s.runs = options.runs;
+    s.loops = options.loops;
+    s.frames = options.frames;
+    s.reportPath = options.report;
+    s.recordPath = options.record;
+    s.replayPath = options.replay;
+    s.checkInvariants = options.checkInvariants;
+    s.keepAlive = options.keepAlive;
+    // Hundreds of thousands of frames: only warnings and errors reach the terminal.
+    Debug::SetEchoLevel(LogLevel::Warning);
+    BotSession session(s);
+    if (!session.Prepare()) {
+        std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session.error().c_str());
+        return BotSession::kExitFailed;
+    }
+    RunGameLoop(session, 0);
+    return session.Conclude();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,10 +89,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.renderAudio.empty()) return RenderAudio(options.renderAudio);
+    if (!options.balanceSummary.empty()) return Summarise(options.balanceSummary);
     Debug::SetEcho(true);
     if (options.seed) Random::InitState(*options.seed);
 
     if (!options.headless) return RunDesktop(options);
+    if (options.session()) return RunSession(options);
 
     try {
         if (options.play) {

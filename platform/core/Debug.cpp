@@ -17,7 +17,7 @@ void Debug::Write(LogLevel level, std::string_view text) {
     text.copy(line.text.data(), n);
     ++total_;
     if (level == LogLevel::Error) ++errorCount_;
-    if (echo_) {
+    if (echo_ && level >= echoLevel_) {
         const char* prefix =
             level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());

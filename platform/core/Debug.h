@@ -23,6 +23,9 @@ class Debug {
     static void Write(LogLevel level, std::string_view text);
 
     static void SetEcho(bool echoToStderr) { echo_ = echoToStderr; }
+    // Lines below this level are kept but not echoed (long headless sessions echo only
+    // warnings and errors).
+    static void SetEchoLevel(LogLevel lowest) { echoLevel_ = lowest; }
     static void Clear();
 
     // Reading back, oldest first among the last kCapacity lines.
@@ -45,6 +48,7 @@ class Debug {
     static inline size_t total_ = 0;
     static inline size_t errorCount_ = 0;
     static inline bool echo_ = false;
+    static inline LogLevel echoLevel_ = LogLevel::Info;
 };
 
 }  // namespace orvo

@@ -32,6 +32,13 @@ class InputAction {
         held_ = false;
         EndFrame();
     }
+    // Puts back a state read earlier, per-frame flags included (replays).
+    void Restore(Vector2 value, bool held, bool pressedThisFrame, bool performedThisFrame) {
+        value_ = value;
+        held_ = held;
+        pressedThisFrame_ = pressedThisFrame;
+        performedThisFrame_ = performedThisFrame;
+    }
 
   private:
     std::string name_;

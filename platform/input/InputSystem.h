@@ -32,6 +32,9 @@ class InputSystem : public EngineSystem {
     InputAction& Submit() { return actions_[6]; }
     // The pointer's primary button (left mouse button): clicks and drags on widgets.
     InputAction& Click() { return actions_[7]; }
+    // Every action by position, in the order above (recording and replaying the input).
+    static constexpr int kActionCount = 8;
+    InputAction& ActionAt(int index) { return actions_[static_cast<size_t>(index)]; }
 
     const std::string& currentControlScheme() const { return scheme_; }
     bool isGamepad() const { return scheme_ == kGamepadScheme; }
@@ -43,6 +46,7 @@ class InputSystem : public EngineSystem {
     // Mouse wheel movement in this frame (y > 0: away from the user); cleared every frame.
     Vector2 scrollDelta() const { return scroll_; }
     void AddScroll(Vector2 delta) { scroll_ += delta; }
+    void SetScroll(Vector2 delta) { scroll_ = delta; }
 
     // Tool keys (F1 to F6): pressed in this frame. They drive developer helpers only.
     static constexpr int kToolKeys = 6;
@@ -51,6 +55,15 @@ class InputSystem : public EngineSystem {
     }
     void PressToolKey(int index) {
         if (index >= 0 && index < kToolKeys) toolKeys_[index] = true;
+    }
+    // The tool keys pressed in this frame as bits (F1 is bit 0).
+    unsigned toolKeyBits() const {
+        unsigned bits = 0;
+        for (int i = 0; i < kToolKeys; ++i) bits |= toolKeys_[i] ? 1u << i : 0u;
+        return bits;
+    }
+    void SetToolKeyBits(unsigned bits) {
+        for (int i = 0; i < kToolKeys; ++i) toolKeys_[i] = (bits >> i) & 1u;
     }
 
     // Releases everything (window focus lost, test reset).

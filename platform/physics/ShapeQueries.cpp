@@ -30,10 +30,31 @@ float BoxSignedDistance(Vector3 p, Vector3 half) {
     return outside.magnitude() + inside;
 }
 
+// Whether the search below would keep the segment's first end without searching. That is so
+// for a segment along the box's y axis (an upright capsule against level geometry, which only
+// ever turns about y) in the two common cases, where the distance cannot fall below its value
+// at `a` anywhere on the segment, so that every probe of the search is at least as far and the
+// search ends on `a`:
+//   - the segment does not cross the box's middle height and `a` is the end nearer to it (a body
+//     on a floor): the distance grows with the height away from the middle;
+//   - the segment stays within the box's height while its core is beside the box, not inside
+//     it (a body against a wall): the distance is the same all along.
+bool FirstEndIsDeepest(Vector3 a, Vector3 b, Vector3 half) {
+    if (a.x != b.x || a.z != b.z) return false;
+    bool sameSide = (a.y >= 0.0f && b.y >= 0.0f) || (a.y <= 0.0f && b.y <= 0.0f);
+    if (sameSide && std::fabs(a.y) <= std::fabs(b.y)) return true;
+    // A margin keeps every probe within the height despite the rounding of its position.
+    float reach = Max(std::fabs(a.y), std::fabs(b.y));
+    bool withinHeight = reach + 1e-5f * (1.0f + reach) <= half.y;
+    bool beside = std::fabs(a.x) - half.x >= 0.0f || std::fabs(a.z) - half.z >= 0.0f;
+    return withinHeight && beside;
+}
+
 // The point of the segment (in a box's frame) nearest to, or deepest inside, the box. The
 // signed distance to a box is convex, so a golden-section search finds its minimum.
 Vector3 DeepestPointOfSegment(Vector3 a, Vector3 b, Vector3 half) {
     if ((b - a).sqrMagnitude() < kTiny * kTiny) return a;
+    if (FirstEndIsDeepest(a, b, half)) return a;
     constexpr float kGolden = 0.6180339887f;
     float lo = 0.0f, hi = 1.0f;
     float t1 = hi - kGolden * (hi - lo), t2 = lo + kGolden * (hi - lo);
@@ -62,10 +83,23 @@ Vector3 DeepestPointOfSegment(Vector3 a, Vector3 b, Vector3 half) {
     return a + (b - a) * t;
 }
 
+// How far the segment (in a box's frame) is from the box at least, per axis: the part of the
+// segment's extent on that axis nearest the box's middle, less the half size.
+float AxisGap(float a, float b, float half) {
+    bool crosses = (a <= 0.0f && b >= 0.0f) || (b <= 0.0f && a >= 0.0f);
+    float nearest = crosses ? 0.0f : Min(std::fabs(a), std::fabs(b));
+    return Max(nearest - half, 0.0f);
+}
+
 bool RoundInBox(const ColliderShape& round, const ColliderShape& box, Contact& out) {
     Vector3 a = box.ToBoxLocal(round.segmentA);
     Vector3 b = box.ToBoxLocal(round.segmentB);
     Vector3 half = box.halfSize;
+    // Bodies near a wall but clear of it: a bound on the distance settles it without a search.
+    // The margin covers the rounding of the search's own probes.
+    Vector3 gap{AxisGap(a.x, b.x, half.x), AxisGap(a.y, b.y, half.y), AxisGap(a.z, b.z, half.z)};
+    float atLeast = gap.magnitude();
+    if (atLeast - 1e-5f * (1.0f + atLeast) >= round.radius) return false;
     Vector3 p = DeepestPointOfSegment(a, b, half);
     float distance = BoxSignedDistance(p, half);
     if (distance >= round.radius) return false;

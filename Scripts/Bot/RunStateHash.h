@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace orvo {
+
+// A hash of everything a run's outcome is made of: every object of the scene with its placement,
+// the run manager's clock and counters, the menu state, the player's progression, stats and
+// upgrades, every combatant's health and the save record. Two sessions that played alike end
+// with the same hash; a replay that drifted by one bit does not.
+class RunStateHash {
+  public:
+    static uint64_t Compute();
+};
+
+}  // namespace orvo

@@ -1,0 +1,279 @@
+#include "authoring/BotSession.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "Scripts/Bot/RunStateHash.h"
+#include "Scripts/CSSUnlocks.h"
+#include "Scripts/Entity/Entity.h"
+#include "Scripts/SaveFile.h"
+#include "Scripts/Singletons/FileManager.h"
+#include "Scripts/Singletons/PlayerData.h"
+#include "authoring/BotContent.h"
+#include "authoring/BotReport.h"
+#include "authoring/ContentErrors.h"
+#include "authoring/GameContent.h"
+#include "authoring/GameSetup.h"
+#include "platform/core/Application.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Random.h"
+#include "platform/core/StateHash.h"
+#include "platform/input/InputSystem.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/serialization/DurableFile.h"
+
+namespace orvo {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The bot's own generator is kept apart from the game's, seeded from the same seed.
+constexpr uint32_t kBotSeedMix = 0x9E3779B9u;
+
+int IntField(const InputRecordingInfo& info, const char* key, int fallback) {
+    std::string v = info.Field(key);
+    char* end = nullptr;
+    long n = v.empty() ? fallback : std::strtol(v.c_str(), &end, 10);
+    return end && *end != '\0' ? fallback : static_cast<int>(n);
+}
+
+std::string Clock(float seconds) {
+    int total = static_cast<int>(seconds);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", total / 60, total % 60);
+    return buffer;
+}
+
+}  // namespace
+
+BotSession::BotSession(BotSessionOptions options, Backend* window)
+    : options_(std::move(options)), window_(window), observer_(0) {}
+
+BotSession::~BotSession() {
+    if (!folder_.empty()) {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+}
+
+bool BotSession::MakeFolders() {
+    std::string pattern = (fs::temp_directory_path() / "orvo-session-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        error_ = "cannot make a folder for the session's save and preferences in " +
+                 fs::temp_directory_path().string();
+        return false;
+    }
+    folder_ = pattern;
+    Application::SetPersistentDataPath(folder_ + "/data");
+    Application::SetConfigPath(folder_ + "/config");
+    PlayerPrefs::Reload();
+    return true;
+}
+
+// The session's save: fresh records, except that both gates of the character selection are
+// open, so that any character can be chosen the way a player would choose it.
+bool BotSession::OpenEveryCharacter() {
+    FileManager* files = FileManager::instance();
+    if (!files) return true;
+    SaveFile record;
+    record.LongestTime = CSSUnlocks::kBramLongestTime;
+    record.HighestLevel = CSSUnlocks::kYsaHighestLevel;
+    std::vector<uint8_t> bytes = record.ToStream();
+    std::string path = Application::persistentDataPath() + "/Orvo" + files->version + ".save";
+    std::error_code ignored;
+    fs::create_directories(Application::persistentDataPath(), ignored);
+    if (DurableFile::Replace(path, bytes, error_)) return true;
+    error_ = "cannot write the session's save " + path + ": " + error_;
+    return false;
+}
+
+bool BotSession::Prepare() {
+    Application::ClearQuitRequest();
+    if (!options_.replayPath.empty()) {
+        replay_ = std::make_unique<InputReplay>();
+        if (!replay_->Load(options_.replayPath, error_)) return false;
+        const InputRecordingInfo& info = replay_->info();
+        if (info.build != Application::version()) {
+            std::fprintf(stderr,
+                         "orvo: %s was recorded by build %s, this is %s; the replay may differ\n",
+                         options_.replayPath.c_str(), info.build.c_str(), Application::version());
+        }
+        seed_ = info.seed;
+        options_.character = IntField(info, "character", 0);
+        options_.keepAlive = IntField(info, "keepAlive", 0) != 0;
+        options_.bot = false;
+    } else {
+        seed_ = options_.seed ? *options_.seed : std::random_device{}();
+    }
+    observer_ = RunObserver(seed_);
+    if (!MakeFolders()) return false;
+    Random::InitState(seed_);
+    std::string content =
+        options_.contentFolder.empty() ? GameContent::DefaultFolder() : options_.contentFolder;
+    try {
+        GameSetup::Prepare(false, options_.character, content);
+        if (options_.bot) settings_ = BotContent::Load(content);
+    } catch (const ContentError& e) {
+        error_ = e.what();
+        return false;
+    }
+    if (!OpenEveryCharacter()) return false;
+
+    if (options_.bot) {
+        BotPlan plan{options_.character, options_.runs, options_.loops};
+        bot_ = std::make_unique<BotPlayer>(settings_, plan, seed_ ^ kBotSeedMix);
+    }
+    if (!options_.recordPath.empty()) {
+        InputRecordingInfo info;
+        info.build = Application::version();
+        info.seed = seed_;
+        info.fields = {{"character", std::to_string(options_.character)},
+                       {"player", options_.bot ? "bot" : "person"},
+                       {"runs", std::to_string(options_.runs)},
+                       {"loops", std::to_string(options_.loops)},
+                       {"keepAlive", options_.keepAlive ? "1" : "0"}};
+        recorder_ = std::make_unique<InputRecorder>(info);
+    }
+    if (options_.checkInvariants) checker_ = std::make_unique<InvariantChecker>();
+    InputSystem::Get().ClearAll();
+    return true;
+}
+
+bool BotSession::ShouldStop() {
+    if (checker_ && checker_->breach()) return true;
+    if (bot_ && (bot_->done() || !bot_->problem().empty())) return true;
+    if (replay_ && replay_->finished()) return true;
+    return options_.frames > 0 && framesRun_ >= options_.frames;
+}
+
+void BotSession::KeepPlayerAlive() const {
+    PlayerData* data = PlayerData::instance();
+    Entity* player = data ? data->PlayerEntity.get() : nullptr;
+    if (player && !player->Dead) player->stats.CurrentHP = player->stats.MaxHP;
+}
+
+void BotSession::End() {
+    ended_ = true;
+    observer_.Finish();
+    endStateHash_ = StateHash::Hex(RunStateHash::Compute());
+}
+
+bool BotSession::PumpEvents() {
+    if (ended_) return false;
+    if (framesRun_ > 0) {
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                              frameStart_)
+                        .count();
+        wallSeconds_ += ms / 1000.0;
+        observer_.AfterFrame(ms);
+        if (checker_) checker_->Check(framesRun_);
+    }
+    bool windowOpen = !window_ || window_->PumpEvents();
+    if (!windowOpen || ShouldStop()) {
+        End();
+        return false;
+    }
+    if (options_.keepAlive) KeepPlayerAlive();
+    InputSystem& input = InputSystem::Get();
+    if (replay_) {
+        replay_->ApplyNext(input);
+    } else if (bot_) {
+        bot_->Think(input);
+    }
+    if (recorder_) recorder_->Capture(input);
+    ++framesRun_;
+    frameStart_ = std::chrono::steady_clock::now();
+    return true;
+}
+
+double BotSession::NextFrameSeconds() {
+    // The window's clock keeps running; the game sees fixed frames all the same.
+    if (window_) window_->NextFrameSeconds();
+    return kFrameSeconds;
+}
+
+void BotSession::Present() {
+    if (window_) window_->Present();
+}
+
+int BotSession::Conclude() {
+    if (!ended_) End();
+    int code = 0;
+    for (const RunRecord& r : observer_.runs()) {
+        std::printf(
+            "run %d: %s, %s, loops %d, level %d, %d kills, %s; %.0fx real time, peak %d "
+            "enemies\n",
+            r.run, r.characterName.c_str(), Clock(r.timeSurvived).c_str(), r.loops, r.level,
+            r.kills, r.endCause.c_str(), r.speed(), r.peakEnemies);
+    }
+    std::printf("seed %u, %lld frames\n", seed_, static_cast<long long>(framesRun_));
+    std::printf("end state hash: %s\n", endStateHash_.c_str());
+
+    if (recorder_) {
+        std::string error;
+        if (recorder_->Save(options_.recordPath, {framesRun_, endStateHash_}, error)) {
+            std::printf("recorded %lld frames to %s\n", static_cast<long long>(framesRun_),
+                        options_.recordPath.c_str());
+        } else {
+            std::fprintf(stderr, "orvo: cannot write the recording %s: %s\n",
+                         options_.recordPath.c_str(), error.c_str());
+            code = kExitFailed;
+        }
+    }
+    if (replay_ && !replay_->finished()) {
+        // Stopped early (--frames, or the window closed): there is no end to compare.
+        std::printf("the replay stopped after %lld of its %lld frames\n",
+                    static_cast<long long>(replay_->framesPlayed()),
+                    static_cast<long long>(replay_->frameCount()));
+    } else if (replay_) {
+        const std::string& recorded = replay_->end().endStateHash;
+        bool same = recorded == endStateHash_;
+        std::printf(
+            "recorded end state hash: %s (%s)\n", recorded.c_str(),
+            same ? "the replay ended in the same state" : "the replay ended in a different state");
+        if (!same && code == 0) code = kExitReplayDiffers;
+    }
+    if (checker_) {
+        if (const auto& b = checker_->breach()) {
+            std::printf("invariant breached at frame %lld (seed %u): %s: %s\n",
+                        static_cast<long long>(b->frame), seed_, b->invariant.c_str(),
+                        b->detail.c_str());
+            if (code == 0) code = kExitBreach;
+        } else {
+            std::printf("invariants held over %lld frames and %d gameplay screens\n",
+                        static_cast<long long>(framesRun_), checker_->gameplayScreens());
+        }
+    }
+    if (bot_ && !bot_->problem().empty()) {
+        std::fprintf(stderr, "orvo: the bot cannot go on: %s\n", bot_->problem().c_str());
+        if (code == 0) code = kExitBotStuck;
+    }
+    if (!options_.reportPath.empty()) {
+        BotReport report;
+        report.build = Application::version();
+        report.seed = seed_;
+        report.character = options_.character;
+        report.runs = observer_.runs();
+        report.endStateHash = endStateHash_;
+        report.frames = framesRun_;
+        report.wallSeconds = wallSeconds_;
+        report.invariantsChecked = checker_ != nullptr;
+        if (checker_) {
+            report.gameplayScreens = checker_->gameplayScreens();
+            report.heapSamples = checker_->heapSamples();
+            report.breach = checker_->breach();
+        }
+        std::string error;
+        if (!report.Write(options_.reportPath, error)) {
+            std::fprintf(stderr, "orvo: cannot write the report: %s\n", error.c_str());
+            if (code == 0) code = kExitFailed;
+        }
+    }
+    std::fflush(stdout);
+    return code;
+}
+
+}  // namespace orvo
