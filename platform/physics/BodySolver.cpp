@@ -1,6 +1,7 @@
 #include "platform/physics/BodySolver.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/BroadPhase.h"
@@ -32,7 +33,19 @@ float SmallestExtent(const ColliderShape& s) {
     return std::fmin(s.halfSize.x, std::fmin(s.halfSize.y, s.halfSize.z));
 }
 
+bool Upright(const ColliderShape& s) {
+    return s.segmentA.x == s.segmentB.x && s.segmentA.z == s.segmentB.z;
+}
+
+constexpr uint32_t kNeverMeasured = 0xFFFFFFFFu;
+
 }  // namespace
+
+BodySolver::Cores BodySolver::CoresOf(const ColliderShape& a, const ColliderShape& b) {
+    using Kind = ColliderShape::Kind;
+    if (a.kind != Kind::Round || b.kind != Kind::Round) return Cores::None;
+    return Upright(a) && Upright(b) ? Cores::Upright : Cores::Segments;
+}
 
 void BodySolver::Step(float dt, Vector3 gravity, std::vector<ColliderSlot>& slots,
                       const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
@@ -141,6 +154,7 @@ bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
     CollectBodyContacts(slots, broad);
     if (contacts_.empty()) return false;
     shifted_.assign(bodies.size(), 0);
+    moves_.assign(bodies.size(), 0);
     velocity_.resize(bodies.size());
     for (const BodyContact& c : contacts_) {
         velocity_[c.firstBody] = bodies[c.firstBody]->velocity_;
@@ -150,13 +164,18 @@ bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
     for (int iteration = 0; iteration < kContactIterations; ++iteration) {
         bool pushed = false;
         for (size_t k = 0; k < contacts_.size(); ++k) {
-            const BodyContact& c = contacts_[k];
+            BodyContact& c = contacts_[k];
+            const uint32_t moves = moves_[c.firstBody] + moves_[c.secondBody];
+            if (moves == c.apartAt) continue;
             Contact contact;
-            if (!PenetrationOf(c, slots, contact) || contact.depth <= kContactSlop) continue;
+            if (!PenetrationOf(c, slots, contact) || contact.depth <= kContactSlop) {
+                c.apartAt = moves;
+                continue;
+            }
             // Two round shapes whose cores meet have no direction between them. Going up would
             // stack a crowd that presses on one point; going sideways, each pair its own way,
             // spreads it over the floor instead.
-            if (c.round && contact.depth >= c.reach - kCoincident) {
+            if (c.cores != Cores::None && contact.depth >= c.reach - kCoincident) {
                 float angle = static_cast<float>(k) * kGoldenAngle;
                 contact.normal = {std::cos(angle), 0.0f, std::sin(angle)};
             }
@@ -186,7 +205,7 @@ bool BodySolver::PenetrationOf(const BodyContact& c, const std::vector<ColliderS
                                Contact& out) const {
     const Vector3 shiftA = shift_[c.firstBody];
     const Vector3 shiftB = shift_[c.secondBody];
-    if (!c.round) {
+    if (c.cores == Cores::None) {
         ColliderShape a = slots[c.firstSlot].shape;
         ColliderShape b = slots[c.secondSlot].shape;
         a.Translate(shiftA);
@@ -194,11 +213,16 @@ bool BodySolver::PenetrationOf(const BodyContact& c, const std::vector<ColliderS
         return shape_queries::Penetration(a, b, out);
     }
     Vector3 pa = c.firstA + shiftA, pb = c.secondA + shiftB;
-    if (!(c.firstA == c.firstB) || !(c.secondA == c.secondB)) {
+    Vector3 d = pa - pb;
+    if (c.cores == Cores::Upright) {
+        // Side by side the closest points are level; otherwise they are the facing ends.
+        float firstTop = c.firstB.y + shiftA.y, secondTop = c.secondB.y + shiftB.y;
+        d.y = pa.y > secondTop ? pa.y - secondTop : (pb.y > firstTop ? firstTop - pb.y : 0.0f);
+    } else {
         shape_queries::ClosestPointsOfSegments(pa, c.firstB + shiftA, pb, c.secondB + shiftB, pa,
                                                pb);
+        d = pa - pb;
     }
-    Vector3 d = pa - pb;
     float sq = d.sqrMagnitude();
     if (sq >= c.reach * c.reach) return false;
     float distance = std::sqrt(sq);
@@ -219,19 +243,23 @@ void BodySolver::CollectBodyContacts(const std::vector<ColliderSlot>& slots,
         if (!(wa + wb > 0.0f)) return;
         const ColliderShape& ca = sa.shape;
         const ColliderShape& cb = sb.shape;
-        bool round = ca.kind == ColliderShape::Kind::Round && cb.kind == ColliderShape::Kind::Round;
         BodyContact c{a,
                       b,
                       sa.body->slot_,
                       sb.body->slot_,
                       wa / (wa + wb),
                       wb / (wa + wb),
-                      round,
+                      CoresOf(ca, cb),
                       ca.radius + cb.radius,
                       ca.segmentA,
                       ca.segmentB,
                       cb.segmentA,
-                      cb.segmentB};
+                      cb.segmentB,
+                      kNeverMeasured};
+        if (c.cores == Cores::Upright) {
+            if (c.firstA.y > c.firstB.y) std::swap(c.firstA, c.firstB);
+            if (c.secondA.y > c.secondB.y) std::swap(c.secondA, c.secondB);
+        }
         contacts_.push_back(c);
     });
 }
@@ -239,6 +267,7 @@ void BodySolver::CollectBodyContacts(const std::vector<ColliderSlot>& slots,
 void BodySolver::Shift(int bodySlot, Vector3 offset) {
     shift_[bodySlot] += offset;
     shifted_[bodySlot] = 1;
+    ++moves_[bodySlot];
 }
 
 void BodySolver::ApplyShifts(std::vector<ColliderSlot>& slots,

@@ -39,16 +39,24 @@ class BodySolver {
     // exactly; more let a push travel through a packed crowd.
     static constexpr int kContactIterations = 8;
 
+    // How the overlap of a contact is measured: on the shapes themselves (a box is involved),
+    // on the two round cores, or on two cores that both stand upright (spheres included), where
+    // the closest points follow from the heights alone.
+    enum class Cores : uint8_t { None, Segments, Upright };
     // One pair of solids of two bodies. Round shapes keep a copy of their cores so that the
     // rounds run over this list alone.
     struct BodyContact {
         int firstSlot, secondSlot;                 // collider slots
         int firstBody, secondBody;                 // body slots
         float firstShare, secondShare;             // part of the overlap each body moves by
-        bool round;                                // both shapes are round
+        Cores cores;                               // None unless both shapes are round
         float reach;                               // the sum of the radii, when round
-        Vector3 firstA, firstB, secondA, secondB;  // the cores, when round
+        Vector3 firstA, firstB, secondA, secondB;  // the cores, when round (upright: A low)
+        // The two bodies' move counts added up when the pair was last found apart: while
+        // neither moves, it stays apart and is not measured again.
+        uint32_t apartAt;
     };
+    static Cores CoresOf(const ColliderShape& a, const ColliderShape& b);
     bool PenetrationOf(const BodyContact& c, const std::vector<ColliderSlot>& slots,
                        Contact& out) const;
 
@@ -77,6 +85,7 @@ class BodySolver {
     std::vector<Vector3> shift_;     // body slot -> offset from contacts in this step
     std::vector<Vector3> velocity_;  // body slot -> velocity during the rounds
     std::vector<uint8_t> shifted_;
+    std::vector<uint32_t> moves_;  // body slot -> shifts in this step's rounds so far
 };
 
 }  // namespace orvo

@@ -30,31 +30,25 @@ float BoxSignedDistance(Vector3 p, Vector3 half) {
     return outside.magnitude() + inside;
 }
 
-// Whether the search below would keep the segment's first end without searching. That is so
-// for a segment along the box's y axis (an upright capsule against level geometry, which only
-// ever turns about y) in the two common cases, where the distance cannot fall below its value
-// at `a` anywhere on the segment, so that every probe of the search is at least as far and the
-// search ends on `a`:
-//   - the segment does not cross the box's middle height and `a` is the end nearer to it (a body
-//     on a floor): the distance grows with the height away from the middle;
-//   - the segment stays within the box's height while its core is beside the box, not inside
-//     it (a body against a wall): the distance is the same all along.
-bool FirstEndIsDeepest(Vector3 a, Vector3 b, Vector3 half) {
-    if (a.x != b.x || a.z != b.z) return false;
-    bool sameSide = (a.y >= 0.0f && b.y >= 0.0f) || (a.y <= 0.0f && b.y <= 0.0f);
-    if (sameSide && std::fabs(a.y) <= std::fabs(b.y)) return true;
-    // A margin keeps every probe within the height despite the rounding of its position.
-    float reach = Max(std::fabs(a.y), std::fabs(b.y));
-    bool withinHeight = reach + 1e-5f * (1.0f + reach) <= half.y;
-    bool beside = std::fabs(a.x) - half.x >= 0.0f || std::fabs(a.z) - half.z >= 0.0f;
-    return withinHeight && beside;
+// The same for a segment along the box's y axis (an upright capsule against level geometry,
+// which only ever turns about y), without a search: at a fixed x and z the distance to the box
+// never falls as the height moves away from the box's middle, so the point of the segment
+// nearest the middle height is the deepest. The ends are where an upright capsule rests: one
+// that is as deep is kept instead.
+Vector3 DeepestPointAlongY(Vector3 a, Vector3 b, Vector3 half) {
+    Vector3 middle{a.x, Clamp(0.0f, Min(a.y, b.y), Max(a.y, b.y)), a.z};
+    if (middle.y == a.y) return a;
+    float deepest = BoxSignedDistance(middle, half);
+    if (BoxSignedDistance(a, half) <= deepest) return a;
+    if (middle.y != b.y && BoxSignedDistance(b, half) <= deepest) return b;
+    return middle;
 }
 
 // The point of the segment (in a box's frame) nearest to, or deepest inside, the box. The
 // signed distance to a box is convex, so a golden-section search finds its minimum.
 Vector3 DeepestPointOfSegment(Vector3 a, Vector3 b, Vector3 half) {
     if ((b - a).sqrMagnitude() < kTiny * kTiny) return a;
-    if (FirstEndIsDeepest(a, b, half)) return a;
+    if (a.x == b.x && a.z == b.z) return DeepestPointAlongY(a, b, half);
     constexpr float kGolden = 0.6180339887f;
     float lo = 0.0f, hi = 1.0f;
     float t1 = hi - kGolden * (hi - lo), t2 = lo + kGolden * (hi - lo);
@@ -91,7 +85,8 @@ float AxisGap(float a, float b, float half) {
     return Max(nearest - half, 0.0f);
 }
 
-bool RoundInBox(const ColliderShape& round, const ColliderShape& box, Contact& out) {
+// With `out` null only whether they overlap is found, at less cost.
+bool RoundInBox(const ColliderShape& round, const ColliderShape& box, Contact* out) {
     Vector3 a = box.ToBoxLocal(round.segmentA);
     Vector3 b = box.ToBoxLocal(round.segmentB);
     Vector3 half = box.halfSize;
@@ -103,6 +98,7 @@ bool RoundInBox(const ColliderShape& round, const ColliderShape& box, Contact& o
     Vector3 p = DeepestPointOfSegment(a, b, half);
     float distance = BoxSignedDistance(p, half);
     if (distance >= round.radius) return false;
+    if (!out) return true;
     Vector3 local;
     if (distance > kTiny) {
         Vector3 surface{Clamp(p.x, -half.x, half.x), Clamp(p.y, -half.y, half.y),
@@ -119,26 +115,27 @@ bool RoundInBox(const ColliderShape& round, const ColliderShape& box, Contact& o
             local = {0.0f, 0.0f, Sign(p.z)};
         }
     }
-    out.normal = box.FromBoxLocalDirection(local);
-    out.depth = round.radius - distance;
+    out->normal = box.FromBoxLocalDirection(local);
+    out->depth = round.radius - distance;
     return true;
 }
 
-bool RoundInRound(const ColliderShape& a, const ColliderShape& b, Contact& out) {
+bool RoundInRound(const ColliderShape& a, const ColliderShape& b, Contact* out) {
     Vector3 ca, cb;
     ClosestPointsOfSegments(a.segmentA, a.segmentB, b.segmentA, b.segmentB, ca, cb);
     Vector3 d = ca - cb;
     float reach = a.radius + b.radius;
     float sq = d.sqrMagnitude();
     if (sq >= reach * reach) return false;
+    if (!out) return true;
     float distance = std::sqrt(sq);
     if (distance > kTiny) {
-        out.normal = d / distance;
+        out->normal = d / distance;
     } else {
         Vector3 apart = a.center - b.center;
-        out.normal = apart.sqrMagnitude() > kTiny * kTiny ? apart.normalized() : Vector3::up();
+        out->normal = apart.sqrMagnitude() > kTiny * kTiny ? apart.normalized() : Vector3::up();
     }
-    out.depth = reach - distance;
+    out->depth = reach - distance;
     return true;
 }
 
@@ -146,7 +143,7 @@ bool RoundInRound(const ColliderShape& a, const ColliderShape& b, Contact& out) 
 // cosines between the two boxes' axes, so no axis needs to be built for the face tests and the
 // edge-edge axes come from R alone. The axis of least overlap gives the way out; edge-edge axes
 // win only when clearly shallower, so that resting boxes leave through a face.
-bool BoxInBox(const ColliderShape& a, const ColliderShape& b, Contact& out) {
+bool BoxInBox(const ColliderShape& a, const ColliderShape& b, Contact* out) {
     constexpr float kParallel = 1e-6f;
     constexpr float kEdgePreference = 1.05f;
     float R[3][3], absR[3][3];
@@ -208,8 +205,9 @@ bool BoxInBox(const ColliderShape& a, const ColliderShape& b, Contact& out) {
             }
         }
     }
-    out.normal = bestDistance > 0.0f ? -bestAxis : bestAxis;
-    out.depth = bestDepth;
+    if (!out) return true;
+    out->normal = bestDistance > 0.0f ? -bestAxis : bestAxis;
+    out->depth = bestDepth;
     return true;
 }
 
@@ -339,21 +337,28 @@ void ClosestPointsOfSegments(Vector3 p1, Vector3 q1, Vector3 p2, Vector3 q2, Vec
     c2 = p2 + d2 * t;
 }
 
-bool Penetration(const ColliderShape& a, const ColliderShape& b, Contact& out) {
+namespace {
+
+bool Test(const ColliderShape& a, const ColliderShape& b, Contact* out) {
     using Kind = ColliderShape::Kind;
     if (a.kind == Kind::Round && b.kind == Kind::Round) return RoundInRound(a, b, out);
     if (a.kind == Kind::Round) return RoundInBox(a, b, out);
     if (b.kind == Kind::Round) {
         if (!RoundInBox(b, a, out)) return false;
-        out.normal = -out.normal;
+        if (out) out->normal = -out->normal;
         return true;
     }
     return BoxInBox(a, b, out);
 }
 
+}  // namespace
+
+bool Penetration(const ColliderShape& a, const ColliderShape& b, Contact& out) {
+    return Test(a, b, &out);
+}
+
 bool Overlaps(const ColliderShape& a, const ColliderShape& b) {
-    Contact ignored;
-    return Penetration(a, b, ignored);
+    return Test(a, b, nullptr);
 }
 
 bool Raycast(const ColliderShape& s, const Ray& ray, float maxDistance, float& distance,
