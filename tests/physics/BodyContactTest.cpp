@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "physics/PhysicsFixture.h"
+#include "platform/math/Quaternion.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/ShapeQueries.h"
 
 namespace orvo::test {
 namespace {
@@ -90,6 +92,44 @@ TEST_F(BodyContactTest, OverlapIsRemovedInOneStepSplitByMass) {
         EXPECT_NEAR(b.transform().position().y, 1.0f, 1e-6f);
         Step(5);  // apart now: nothing moves any more
         EXPECT_NEAR(X(b) - X(a), 1.0f, 1e-5f);
+    }
+}
+
+TEST_F(BodyContactTest, CapsulesPartAlongTheLineBetweenTheirNearestCorePoints) {
+    // Two capsules of radius 0.5 and height 2 (cores one unit long), the second placed off the
+    // first at different heights: side by side the push is level, one above the other it is
+    // upright, in between it is along the slant. Upright and tilted pairs alike end exactly
+    // one reach apart, each body having moved half the overlap.
+    const struct {
+        const char* what;
+        Vector3 offset;
+        float tilt;  // degrees the second capsule leans about z
+    } cases[] = {
+        {"side by side", {0.6f, 0.4f, 0}, 0},
+        {"one above the other", {0, 1.8f, 0}, 0},
+        {"above and aside", {0.3f, 1.5f, 0.2f}, 0},
+        {"below and aside", {-0.4f, -1.6f, 0}, 0},
+        {"side by side, leaning", {0.6f, 0.4f, 0}, 12},
+        {"above and aside, leaning", {0.3f, 1.5f, 0.2f}, 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::Get().Reset();
+        Rigidbody& a = MakeBody("A", Shape::Capsule, {0, 3, 0});
+        Rigidbody& b = MakeBody("B", Shape::Capsule, Vector3{0, 3, 0} + c.offset);
+        b.transform().SetRotation(Quaternion::Euler(0, 0, c.tilt));
+        Step();
+        ColliderShape first, second;
+        ASSERT_TRUE(a.GetComponent<Collider>()->BuildWorldShape(first));
+        ASSERT_TRUE(b.GetComponent<Collider>()->BuildWorldShape(second));
+        Vector3 nearA, nearB;
+        shape_queries::ClosestPointsOfSegments(first.segmentA, first.segmentB, second.segmentA,
+                                               second.segmentB, nearA, nearB);
+        EXPECT_NEAR(Vector3::Distance(nearA, nearB), 1.0f, 1e-4f);
+        float movedA = Vector3::Distance(a.transform().position(), {0, 3, 0});
+        float movedB = Vector3::Distance(b.transform().position(), Vector3{0, 3, 0} + c.offset);
+        EXPECT_GT(movedA, 0.01f);
+        EXPECT_NEAR(movedA, movedB, 1e-4f);
     }
 }
 
