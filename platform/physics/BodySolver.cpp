@@ -147,28 +147,47 @@ Vector3 BodySolver::Resolve(int bodySlot, Vector3& velocity, std::vector<Collide
     return total;
 }
 
+// Two upright cores (spheres included): side by side the closest points are level; otherwise
+// they are the facing ends. Small enough to be inlined into the rounds.
+inline bool BodySolver::UprightPenetration(const BodyContact& c, Contact& out) const {
+    const Vector3 shiftA = round_[c.firstBody].shift;
+    const Vector3 shiftB = round_[c.secondBody].shift;
+    const float lowA = c.firstA.y + shiftA.y, topA = c.firstB.y + shiftA.y;
+    const float lowB = c.secondA.y + shiftB.y, topB = c.secondB.y + shiftB.y;
+    Vector3 d{(c.firstA.x + shiftA.x) - (c.secondA.x + shiftB.x),
+              lowA > topB ? lowA - topB : (lowB > topA ? topA - lowB : 0.0f),
+              (c.firstA.z + shiftA.z) - (c.secondA.z + shiftB.z)};
+    float sq = d.sqrMagnitude();
+    if (sq >= c.reach * c.reach) return false;
+    float distance = std::sqrt(sq);
+    out.normal = distance > 0.0f ? d / distance : Vector3::up();
+    out.depth = c.reach - distance;
+    return true;
+}
+
 bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
                                 const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
                                 const LayerMatrix& layers) {
-    shift_.assign(bodies.size(), Vector3{});
+    round_.assign(bodies.size(), BodyRound{});
     CollectBodyContacts(slots, broad);
     if (contacts_.empty()) return false;
-    shifted_.assign(bodies.size(), 0);
-    moves_.assign(bodies.size(), 0);
-    velocity_.resize(bodies.size());
     for (const BodyContact& c : contacts_) {
-        velocity_[c.firstBody] = bodies[c.firstBody]->velocity_;
-        velocity_[c.secondBody] = bodies[c.secondBody]->velocity_;
+        round_[c.firstBody].velocity = bodies[c.firstBody]->velocity_;
+        round_[c.secondBody].velocity = bodies[c.secondBody]->velocity_;
     }
     bool movedAny = false;
     for (int iteration = 0; iteration < kContactIterations; ++iteration) {
         bool pushed = false;
         for (size_t k = 0; k < contacts_.size(); ++k) {
             BodyContact& c = contacts_[k];
-            const uint32_t moves = moves_[c.firstBody] + moves_[c.secondBody];
+            BodyRound& first = round_[c.firstBody];
+            BodyRound& second = round_[c.secondBody];
+            const uint32_t moves = first.moves + second.moves;
             if (moves == c.apartAt) continue;
             Contact contact;
-            if (!PenetrationOf(c, slots, contact) || contact.depth <= kContactSlop) {
+            bool touching = c.cores == Cores::Upright ? UprightPenetration(c, contact)
+                                                      : PenetrationOf(c, slots, contact);
+            if (!touching || contact.depth <= kContactSlop) {
                 c.apartAt = moves;
                 continue;
             }
@@ -180,15 +199,13 @@ bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
                 contact.normal = {std::cos(angle), 0.0f, std::sin(angle)};
             }
             Vector3 push = contact.normal * contact.depth;
-            if (c.firstShare > 0.0f) Shift(c.firstBody, push * c.firstShare);
-            if (c.secondShare > 0.0f) Shift(c.secondBody, push * -c.secondShare);
+            if (c.firstShare > 0.0f) Shift(first, push * c.firstShare);
+            if (c.secondShare > 0.0f) Shift(second, push * -c.secondShare);
             // The bodies stop closing in on each other, the lighter one giving more.
-            Vector3& first = velocity_[c.firstBody];
-            Vector3& second = velocity_[c.secondBody];
-            float closing = Vector3::Dot(first - second, contact.normal);
+            float closing = Vector3::Dot(first.velocity - second.velocity, contact.normal);
             if (closing < 0.0f) {
-                first -= contact.normal * (closing * c.firstShare);
-                second += contact.normal * (closing * c.secondShare);
+                first.velocity -= contact.normal * (closing * c.firstShare);
+                second.velocity += contact.normal * (closing * c.secondShare);
             }
             pushed = true;
         }
@@ -203,8 +220,9 @@ bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
 // their moved cores, without copying the shapes.
 bool BodySolver::PenetrationOf(const BodyContact& c, const std::vector<ColliderSlot>& slots,
                                Contact& out) const {
-    const Vector3 shiftA = shift_[c.firstBody];
-    const Vector3 shiftB = shift_[c.secondBody];
+    if (c.cores == Cores::Upright) return UprightPenetration(c, out);
+    const Vector3 shiftA = round_[c.firstBody].shift;
+    const Vector3 shiftB = round_[c.secondBody].shift;
     if (c.cores == Cores::None) {
         ColliderShape a = slots[c.firstSlot].shape;
         ColliderShape b = slots[c.secondSlot].shape;
@@ -212,17 +230,10 @@ bool BodySolver::PenetrationOf(const BodyContact& c, const std::vector<ColliderS
         b.Translate(shiftB);
         return shape_queries::Penetration(a, b, out);
     }
-    Vector3 pa = c.firstA + shiftA, pb = c.secondA + shiftB;
+    Vector3 pa, pb;
+    shape_queries::ClosestPointsOfSegments(c.firstA + shiftA, c.firstB + shiftA, c.secondA + shiftB,
+                                           c.secondB + shiftB, pa, pb);
     Vector3 d = pa - pb;
-    if (c.cores == Cores::Upright) {
-        // Side by side the closest points are level; otherwise they are the facing ends.
-        float firstTop = c.firstB.y + shiftA.y, secondTop = c.secondB.y + shiftB.y;
-        d.y = pa.y > secondTop ? pa.y - secondTop : (pb.y > firstTop ? firstTop - pb.y : 0.0f);
-    } else {
-        shape_queries::ClosestPointsOfSegments(pa, c.firstB + shiftA, pb, c.secondB + shiftB, pa,
-                                               pb);
-        d = pa - pb;
-    }
     float sq = d.sqrMagnitude();
     if (sq >= c.reach * c.reach) return false;
     float distance = std::sqrt(sq);
@@ -264,22 +275,23 @@ void BodySolver::CollectBodyContacts(const std::vector<ColliderSlot>& slots,
     });
 }
 
-void BodySolver::Shift(int bodySlot, Vector3 offset) {
-    shift_[bodySlot] += offset;
-    shifted_[bodySlot] = 1;
-    ++moves_[bodySlot];
+void BodySolver::Shift(BodyRound& body, Vector3 offset) {
+    body.shift += offset;
+    body.shifted = true;
+    ++body.moves;
 }
 
 void BodySolver::ApplyShifts(std::vector<ColliderSlot>& slots,
                              const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
                              const LayerMatrix& layers) {
     for (size_t b = 0; b < bodies.size(); ++b) {
-        if (!shifted_[b]) continue;
+        const BodyRound& moved = round_[b];
+        if (!moved.shifted) continue;
         Rigidbody& body = *bodies[b];
         int bodySlot = static_cast<int>(b);
-        TranslateSolids(bodySlot, shift_[b], slots);
-        Vector3 velocity = velocity_[b];
-        Vector3 offset = shift_[b] + Resolve(bodySlot, velocity, slots, broad, layers);
+        TranslateSolids(bodySlot, moved.shift, slots);
+        Vector3 velocity = moved.velocity;
+        Vector3 offset = moved.shift + Resolve(bodySlot, velocity, slots, broad, layers);
         if (!IsFinite(offset) || !IsFinite(velocity)) continue;
         Place(body, bodySlot, offset, velocity, slots);
     }

@@ -56,13 +56,21 @@ class BodySolver {
         // neither moves, it stays apart and is not measured again.
         uint32_t apartAt;
     };
+    // What the rounds of one step know about a body, kept together for the rounds' sake.
+    struct BodyRound {
+        Vector3 shift;     // offset from contacts in this step
+        Vector3 velocity;  // velocity during the rounds
+        uint32_t moves;    // shifts so far
+        bool shifted;
+    };
     static Cores CoresOf(const ColliderShape& a, const ColliderShape& b);
     bool PenetrationOf(const BodyContact& c, const std::vector<ColliderSlot>& slots,
                        Contact& out) const;
+    bool UprightPenetration(const BodyContact& c, Contact& out) const;
 
     void CollectBodyContacts(const std::vector<ColliderSlot>& slots, const BroadPhase& broad);
     // Adds to the offset the body's solids and transform move by at the end of the rounds.
-    void Shift(int bodySlot, Vector3 offset);
+    static void Shift(BodyRound& body, Vector3 offset);
     void ApplyShifts(std::vector<ColliderSlot>& slots, const std::vector<Rigidbody*>& bodies,
                      const BroadPhase& broad, const LayerMatrix& layers);
 
@@ -82,10 +90,7 @@ class BodySolver {
     std::vector<int> grouped_;     // collider slots, grouped by body slot
     std::vector<int> groupStart_;  // body slot -> first index in grouped_ (size bodies + 1)
     std::vector<BodyContact> contacts_;
-    std::vector<Vector3> shift_;     // body slot -> offset from contacts in this step
-    std::vector<Vector3> velocity_;  // body slot -> velocity during the rounds
-    std::vector<uint8_t> shifted_;
-    std::vector<uint32_t> moves_;  // body slot -> shifts in this step's rounds so far
+    std::vector<BodyRound> round_;  // body slot -> its part in this step's rounds
 };
 
 }  // namespace orvo
