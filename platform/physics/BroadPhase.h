@@ -42,7 +42,8 @@ class BroadPhase {
     // RebuildMoving; the groups and plans stay.
     void RefreshMovedForTriggers(std::vector<ColliderSlot>& slots);
 
-    // Static colliders whose bounds may touch `b`; one collider may be visited more than once.
+    // Static colliders that may touch `b`, each once: those in the grid whose bounds touch it,
+    // in the order of the first grid cell in which they are met, then every large one.
     template <class Fn>
     void ForEachStaticNear(const Bounds& b, Fn&& fn) const;
     // Every pair (a, b) of touching bounds that may make a trigger event: at least one trigger,
@@ -125,7 +126,15 @@ void BroadPhase::ForEachStaticNear(const Bounds& b, Fn&& fn) const {
         for (int y = range.min.y; y <= range.max.y; ++y) {
             for (int z = range.min.z; z <= range.max.z; ++z) {
                 staticIndex_.ForEachInCell({x, y, z}, [&](int s, const Bounds& sb, uint32_t) {
-                    if (sb.Intersects(b)) fn(s);
+                    if (!sb.Intersects(b)) return;
+                    // Listed in every cell it covers: only the first shared cell reports it.
+                    SpatialHash::Cell first = staticIndex_.CellOf(sb.min());
+                    if ((first.x > range.min.x ? first.x : range.min.x) != x ||
+                        (first.y > range.min.y ? first.y : range.min.y) != y ||
+                        (first.z > range.min.z ? first.z : range.min.z) != z) {
+                        return;
+                    }
+                    fn(s);
                 });
             }
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "physics/PhysicsFixture.h"
+#include "platform/physics/BroadPhase.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/ShapeQueries.h"
@@ -170,6 +171,57 @@ TEST_F(PairSearchTest, LevelGeometryThatChangesLayerIsSeenOnItsNewLayer) {
         level.layer = 12;
         Step();
         EXPECT_EQ(TakeSorted(), (Journal{"Level.Exit(Probe)", "Probe.Exit(Level)"}));
+    }
+}
+
+// Level boxes of every size about the cell edges of the static grid (4 units): small ones inside
+// a cell, ones across two, four or eight cells, one too large for the grid. A query box at each
+// of a few places must list every level box it touches exactly once, the large one included.
+TEST(StaticNeighbours, EachTouchingLevelBoxIsListedOnce) {
+    struct Level {
+        Vector3 center, half;
+    };
+    const Level level[] = {
+        {{1, 1, 1}, {0.5f, 0.5f, 0.5f}},    // inside one cell
+        {{4, 1, 1}, {1, 0.5f, 0.5f}},       // across two cells along x
+        {{4, 1, 4}, {1, 0.5f, 1}},          // across four
+        {{4, 4, 4}, {1, 1, 1}},             // across eight
+        {{0, -0.5f, 0}, {30, 0.5f, 30}},    // a floor across many cells
+        {{0, 0, 0}, {200, 0.1f, 200}},      // too large for the grid
+        {{-9, 1, -9}, {0.5f, 0.5f, 0.5f}},  // far from every query
+        {{3.9f, 3.9f, 3.9f}, {0.2f, 0.2f, 0.2f}},
+    };
+    const Vector3 axes[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    std::vector<ColliderSlot> slots(std::size(level));
+    for (size_t i = 0; i < slots.size(); ++i) {
+        slots[i].id = static_cast<uint32_t>(i + 1);
+        slots[i].valid = slots[i].isStatic = true;
+        slots[i].shape.SetBox(level[i].center, axes, level[i].half);
+    }
+    BroadPhase broad;
+    broad.RefreshStatic(slots);
+    const struct {
+        const char* what;
+        Vector3 center, half;
+    } queries[] = {
+        {"at the corner of eight cells", {4, 4, 4}, {0.5f, 1, 0.5f}},
+        {"inside one cell", {1, 1, 1}, {0.3f, 0.3f, 0.3f}},
+        {"across a cell edge on the floor", {3.9f, 0.6f, 0.2f}, {0.5f, 1, 0.5f}},
+        {"over most of the scene", {2, 2, 2}, {6, 3, 6}},
+    };
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.what);
+        Bounds b = Bounds::FromMinMax(q.center - q.half, q.center + q.half);
+        std::vector<int> listed;
+        broad.ForEachStaticNear(b, [&](int s) { listed.push_back(s); });
+        // The one too large for the grid is handed over whatever the query.
+        constexpr int kLarge = 5;
+        std::vector<int> touching;
+        for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+            if (i == kLarge || slots[i].shape.bounds.Intersects(b)) touching.push_back(i);
+        }
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, touching);
     }
 }
 
