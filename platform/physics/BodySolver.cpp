@@ -38,6 +38,11 @@ bool Upright(const ColliderShape& s) {
 }
 
 constexpr uint32_t kNeverMeasured = 0xFFFFFFFFu;
+// Room around a body's solids within which the level geometry gathered for it at the start of
+// its move still serves: more than a step's walk or push.
+constexpr float kNearMargin = 0.5f;
+// Room for the near lists of a crowd, so that they do not grow during play.
+constexpr size_t kNearListRoom = 8192;
 
 }  // namespace
 
@@ -51,6 +56,9 @@ void BodySolver::Step(float dt, Vector3 gravity, std::vector<ColliderSlot>& slot
                       const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
                       const LayerMatrix& layers) {
     GroupCollidersByBody(slots, bodies.size());
+    near_.assign(bodies.size(), Near{});
+    nearSlots_.clear();
+    if (nearSlots_.capacity() < kNearListRoom) nearSlots_.reserve(kNearListRoom);
     for (size_t b = 0; b < bodies.size(); ++b) {
         Rigidbody* body = bodies[b];
         if (!body || body->isKinematic) continue;
@@ -123,28 +131,62 @@ void BodySolver::Place(Rigidbody& body, int bodySlot, Vector3 offset, Vector3 ve
 Vector3 BodySolver::Resolve(int bodySlot, Vector3& velocity, std::vector<ColliderSlot>& slots,
                             const BroadPhase& broad, const LayerMatrix& layers) {
     Vector3 total{};
+    int nearCount = 0;
+    const int* near = NearStatics(bodySlot, slots, broad, nearCount);
     for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
         bool pushed = false;
         for (int i = groupStart_[bodySlot]; i < groupStart_[bodySlot + 1]; ++i) {
             ColliderSlot& solid = slots[grouped_[i]];
             if (solid.isTrigger) continue;
-            broad.ForEachStaticNear(solid.shape.bounds, [&](int other) {
-                const ColliderSlot& wall = slots[other];
-                if (wall.isTrigger || layers.Ignores(solid.layer, wall.layer)) return;
+            for (int n = 0; n < nearCount; ++n) {
+                const ColliderSlot& wall = slots[near[n]];
+                if (wall.isTrigger || !wall.shape.bounds.Intersects(solid.shape.bounds) ||
+                    layers.Ignores(solid.layer, wall.layer)) {
+                    continue;
+                }
                 Contact contact;
-                if (!shape_queries::Penetration(solid.shape, wall.shape, contact)) return;
-                if (contact.depth <= kContactSlop) return;
+                if (!shape_queries::Penetration(solid.shape, wall.shape, contact)) continue;
+                if (contact.depth <= kContactSlop) continue;
                 Vector3 push = contact.normal * contact.depth;
                 TranslateSolids(bodySlot, push, slots);
                 total += push;
                 float into = Vector3::Dot(velocity, contact.normal);
                 if (into < 0.0f) velocity -= contact.normal * into;
                 pushed = true;
-            });
+            }
         }
         if (!pushed) break;
     }
     return total;
+}
+
+const int* BodySolver::NearStatics(int bodySlot, const std::vector<ColliderSlot>& slots,
+                                   const BroadPhase& broad, int& count) {
+    bool any = false;
+    Bounds solids;
+    for (int i = groupStart_[bodySlot]; i < groupStart_[bodySlot + 1]; ++i) {
+        const ColliderSlot& s = slots[grouped_[i]];
+        if (s.isTrigger) continue;
+        if (any) {
+            solids.Encapsulate(s.shape.bounds);
+        } else {
+            solids = s.shape.bounds;
+            any = true;
+        }
+    }
+    if (static_cast<size_t>(bodySlot) >= near_.size()) near_.resize(bodySlot + 1);
+    Near& near = near_[bodySlot];
+    bool inside =
+        near.count >= 0 && near.room.Contains(solids.min()) && near.room.Contains(solids.max());
+    if (!inside && any) {
+        const Vector3 margin{kNearMargin, kNearMargin, kNearMargin};
+        near.room = Bounds::FromMinMax(solids.min() - margin, solids.max() + margin);
+        near.start = static_cast<int>(nearSlots_.size());
+        broad.ForEachStaticNear(near.room, [&](int s) { nearSlots_.push_back(s); });
+        near.count = static_cast<int>(nearSlots_.size()) - near.start;
+    }
+    count = any ? near.count : 0;
+    return nearSlots_.data() + near.start;
 }
 
 // Two upright cores (spheres included): side by side the closest points are level; otherwise

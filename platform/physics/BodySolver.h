@@ -81,6 +81,10 @@ class BodySolver {
     // Pushes the body's solids out of level geometry; returns the total offset applied.
     Vector3 Resolve(int bodySlot, Vector3& velocity, std::vector<ColliderSlot>& slots,
                     const BroadPhase& broad, const LayerMatrix& layers);
+    // The level geometry near the body's solids where they stand now, from this step's list
+    // when they are still within the room it was gathered with, else gathered anew.
+    const int* NearStatics(int bodySlot, const std::vector<ColliderSlot>& slots,
+                           const BroadPhase& broad, int& count);
     void TranslateSolids(int bodySlot, Vector3 offset, std::vector<ColliderSlot>& slots) const;
     // Gives the body its new velocity and moves its transform and its triggers by `offset`; its
     // solids have been moved already.
@@ -91,6 +95,15 @@ class BodySolver {
     std::vector<int> groupStart_;  // body slot -> first index in grouped_ (size bodies + 1)
     std::vector<BodyContact> contacts_;
     std::vector<BodyRound> round_;  // body slot -> its part in this step's rounds
+    // Level geometry near each body, gathered once per step around its solids with room to
+    // move, so that the push-outs of one step look the grid up once, not once per try.
+    struct Near {
+        Bounds room;     // what was looked up
+        int start = 0;   // first entry in nearSlots_
+        int count = -1;  // -1 while not gathered in this step
+    };
+    std::vector<Near> near_;  // body slot -> its list
+    std::vector<int> nearSlots_;
 };
 
 }  // namespace orvo

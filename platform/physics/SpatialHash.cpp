@@ -7,6 +7,7 @@ namespace orvo {
 void SpatialHash::SetCellSize(float size) {
     cellSize_ = std::isfinite(size) && size > 0.01f ? size : 4.0f;
     inverseCellSize_ = 1.0f / cellSize_;
+    layerOffset_ = cellSize_ * 0.25f;
 }
 
 void SpatialHash::Clear() {

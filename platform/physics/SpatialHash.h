@@ -37,7 +37,12 @@ class SpatialHash {
     void Build();
     size_t itemCount() const { return items_.size(); }
 
-    Cell CellOf(Vector3 p) const { return {Coordinate(p.x), Coordinate(p.y), Coordinate(p.z)}; }
+    // Layers of cells start a quarter of a cell below each multiple of the cell size. Floors
+    // mostly lie at height 0, and a body standing on one (its bounds a hair below the floor's
+    // top) then lies in one layer of cells rather than two.
+    Cell CellOf(Vector3 p) const {
+        return {Coordinate(p.x), Coordinate(p.y + layerOffset_), Coordinate(p.z)};
+    }
     CellRange RangeOf(const Bounds& b) const { return {CellOf(b.min()), CellOf(b.max())}; }
 
     // Every item listed in the cell with the bounds and tag it was inserted with, once per
@@ -99,6 +104,7 @@ class SpatialHash {
 
     float cellSize_ = 4.0f;
     float inverseCellSize_ = 0.25f;
+    float layerOffset_ = 1.0f;
     std::vector<Item> items_;
     std::vector<Entry> entries_;
     std::vector<uint32_t> bucketStart_;  // table size + 1 offsets into entries_

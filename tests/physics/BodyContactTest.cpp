@@ -182,6 +182,19 @@ TEST_F(BodyContactTest, LevelGeometryIsNeverMovedAndHoldsTheBodyAKinematicPushes
     EXPECT_NEAR(pusher.transform().position().x, 0.88f, 1e-6f);
 }
 
+TEST_F(BodyContactTest, BodyShovedFarInOneStepEndsOutOfTheWallBeyond) {
+    // A kinematic ball of radius 1 sits almost on a ball of radius 0.5 and shoves it 1.4 along
+    // +x in one step, deep into a wall whose face is 0.7 beyond the small ball's reach.
+    GameObject& wall = Place("Wall", {2.7f, 1, 0});
+    AddBox(wall, {1, 4, 4}, false);  // face at x = 2.2
+    Rigidbody& ball = MakeBody("Ball", Shape::Sphere, {1.0f, 1, 0});
+    Rigidbody& shover = MakeBody("Shover", Shape::Sphere, {0.9f, 1, 0}, 1, true);
+    shover.GetComponent<SphereCollider>()->radius = 1.0f;
+    Step();
+    EXPECT_LE(X(ball), 2.2f - 0.5f + 1e-4f);
+    EXPECT_GT(X(ball), 1.5f);  // it was shoved, as far as the wall lets it
+}
+
 TEST_F(BodyContactTest, BodyPushedIntoATriggerEntersItInTheSameStep) {
     GameObject& zone = Place("Zone", {1.95f, 1, 0});
     AddBox(zone, {1, 1, 1}, true).isStatic = true;  // spans x 1.45 .. 2.45
