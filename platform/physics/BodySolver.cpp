@@ -190,7 +190,8 @@ const int* BodySolver::NearStatics(int bodySlot, const std::vector<ColliderSlot>
 }
 
 // Two upright cores (spheres included): side by side the closest points are level; otherwise
-// they are the facing ends. Small enough to be inlined into the rounds.
+// they are the facing ends. Small enough to be inlined into the rounds. Apart, the depth tells
+// the gap as for PenetrationOf.
 inline bool BodySolver::UprightPenetration(const BodyContact& c, Contact& out) const {
     const Vector3 shiftA = round_[c.firstBody].shift;
     const Vector3 shiftB = round_[c.secondBody].shift;
@@ -200,7 +201,10 @@ inline bool BodySolver::UprightPenetration(const BodyContact& c, Contact& out) c
               lowA > topB ? lowA - topB : (lowB > topA ? topA - lowB : 0.0f),
               (c.firstA.z + shiftA.z) - (c.secondA.z + shiftB.z)};
     float sq = d.sqrMagnitude();
-    if (sq >= c.reach * c.reach) return false;
+    if (sq >= c.reach * c.reach) {
+        out.depth = c.reach - std::sqrt(sq);
+        return false;
+    }
     float distance = std::sqrt(sq);
     out.normal = distance > 0.0f ? d / distance : Vector3::up();
     out.depth = c.reach - distance;
@@ -225,12 +229,15 @@ bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
             BodyRound& first = round_[c.firstBody];
             BodyRound& second = round_[c.secondBody];
             const uint32_t moves = first.moves + second.moves;
-            if (moves == c.apartAt) continue;
+            const float travel = first.travel + second.travel;
+            if (moves == c.apartAt || travel - c.travelAt < c.gap) continue;
             Contact contact;
             bool touching = c.cores == Cores::Upright ? UprightPenetration(c, contact)
                                                       : PenetrationOf(c, slots, contact);
             if (!touching || contact.depth <= kContactSlop) {
                 c.apartAt = moves;
+                c.travelAt = travel;
+                c.gap = touching ? 0.0f : -contact.depth;
                 continue;
             }
             // Two round shapes whose cores meet have no direction between them. Going up would
@@ -241,8 +248,12 @@ bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
                 contact.normal = {std::cos(angle), 0.0f, std::sin(angle)};
             }
             Vector3 push = contact.normal * contact.depth;
-            if (c.firstShare > 0.0f) Shift(first, push * c.firstShare);
-            if (c.secondShare > 0.0f) Shift(second, push * -c.secondShare);
+            if (c.firstShare > 0.0f) {
+                Shift(first, push * c.firstShare, contact.depth * c.firstShare);
+            }
+            if (c.secondShare > 0.0f) {
+                Shift(second, push * -c.secondShare, contact.depth * c.secondShare);
+            }
             // The bodies stop closing in on each other, the lighter one giving more.
             float closing = Vector3::Dot(first.velocity - second.velocity, contact.normal);
             if (closing < 0.0f) {
@@ -259,7 +270,8 @@ bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
 }
 
 // The overlap after both bodies have moved by their shifts so far. Round shapes are tested on
-// their moved cores, without copying the shapes.
+// their moved cores, without copying the shapes; when apart, the depth tells the gap between
+// them (as a depth below 0).
 bool BodySolver::PenetrationOf(const BodyContact& c, const std::vector<ColliderSlot>& slots,
                                Contact& out) const {
     if (c.cores == Cores::Upright) return UprightPenetration(c, out);
@@ -277,7 +289,10 @@ bool BodySolver::PenetrationOf(const BodyContact& c, const std::vector<ColliderS
                                            c.secondB + shiftB, pa, pb);
     Vector3 d = pa - pb;
     float sq = d.sqrMagnitude();
-    if (sq >= c.reach * c.reach) return false;
+    if (sq >= c.reach * c.reach) {
+        out.depth = c.reach - std::sqrt(sq);
+        return false;
+    }
     float distance = std::sqrt(sq);
     out.normal = distance > 0.0f ? d / distance : Vector3::up();
     out.depth = c.reach - distance;
@@ -308,7 +323,9 @@ void BodySolver::CollectBodyContacts(const std::vector<ColliderSlot>& slots,
                       ca.segmentB,
                       cb.segmentA,
                       cb.segmentB,
-                      kNeverMeasured};
+                      kNeverMeasured,
+                      0.0f,
+                      0.0f};
         if (c.cores == Cores::Upright) {
             if (c.firstA.y > c.firstB.y) std::swap(c.firstA, c.firstB);
             if (c.secondA.y > c.secondB.y) std::swap(c.secondA, c.secondB);
@@ -317,8 +334,9 @@ void BodySolver::CollectBodyContacts(const std::vector<ColliderSlot>& slots,
     });
 }
 
-void BodySolver::Shift(BodyRound& body, Vector3 offset) {
+void BodySolver::Shift(BodyRound& body, Vector3 offset, float length) {
     body.shift += offset;
+    body.travel += length;
     body.shifted = true;
     ++body.moves;
 }

@@ -52,14 +52,19 @@ class BodySolver {
         Cores cores;                               // None unless both shapes are round
         float reach;                               // the sum of the radii, when round
         Vector3 firstA, firstB, secondA, secondB;  // the cores, when round (upright: A low)
-        // The two bodies' move counts added up when the pair was last found apart: while
-        // neither moves, it stays apart and is not measured again.
+        // When the pair was last found apart: the two bodies' move counts and travels added
+        // up, and the gap between them (0 when touching within the slop, or not measured on
+        // the cores). While neither moves, or both together travel less than the gap, it stays
+        // apart and is not measured again.
         uint32_t apartAt;
+        float travelAt;
+        float gap;
     };
     // What the rounds of one step know about a body, kept together for the rounds' sake.
     struct BodyRound {
         Vector3 shift;     // offset from contacts in this step
         Vector3 velocity;  // velocity during the rounds
+        float travel;      // length of the shifts so far, added up
         uint32_t moves;    // shifts so far
         bool shifted;
     };
@@ -70,7 +75,7 @@ class BodySolver {
 
     void CollectBodyContacts(const std::vector<ColliderSlot>& slots, const BroadPhase& broad);
     // Adds to the offset the body's solids and transform move by at the end of the rounds.
-    static void Shift(BodyRound& body, Vector3 offset);
+    static void Shift(BodyRound& body, Vector3 offset, float length);
     void ApplyShifts(std::vector<ColliderSlot>& slots, const std::vector<Rigidbody*>& bodies,
                      const BroadPhase& broad, const LayerMatrix& layers);
 

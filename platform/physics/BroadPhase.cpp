@@ -189,6 +189,7 @@ void BroadPhase::PlanSearches(const LayerMatrix& layers) {
 void BroadPhase::GridGroup(int group, std::vector<ColliderSlot>& slots) {
     SpatialHash& index = groupIndex_[group];
     index.Clear();
+    // Members go in in slot order, which the search of a group among itself relies on.
     for (int i = memberStart_[group]; i < memberStart_[group + 1]; ++i) {
         int slot = members_[i];
         ColliderSlot& s = slots[slot];

@@ -174,11 +174,16 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
                     for (int y = range.min.y; y <= range.max.y; ++y) {
                         for (int z = range.min.z; z <= range.max.z; ++z) {
                             SpatialHash::Cell cell{x, y, z};
-                            index.ForEachInCell(cell, [&](int b, const Bounds& bb, uint32_t) {
-                                if (other == group && b <= a) return;
+                            auto visit = [&](int b, const Bounds& bb, uint32_t) {
                                 ++tested;
                                 if (ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
-                            });
+                            };
+                            // Within its own group a pair is found from its lower slot.
+                            if (other == group) {
+                                index.ForEachInCellAbove(cell, a, visit);
+                            } else {
+                                index.ForEachInCell(cell, visit);
+                            }
                         }
                     }
                 }

@@ -58,6 +58,29 @@ class SpatialHash {
         }
     }
 
+    // The same for the entries of items above `after` only. Entries keep the order of
+    // insertion, so this holds when items were inserted in ascending order: a search of a grid
+    // for the pairs among its own items then looks only at the later half of each cell.
+    template <class Fn>
+    void ForEachInCellAbove(Cell c, int after, Fn&& fn) const {
+        if (bucketStart_.empty()) return;
+        uint64_t key = KeyOf(c);
+        size_t bucket = BucketOf(key);
+        uint32_t lo = bucketStart_[bucket], hi = bucketStart_[bucket + 1];
+        while (lo < hi) {
+            uint32_t mid = lo + (hi - lo) / 2;
+            if (entries_[mid].item <= after) {
+                lo = mid + 1;
+            } else {
+                hi = mid;
+            }
+        }
+        for (uint32_t i = lo; i < bucketStart_[bucket + 1]; ++i) {
+            const Entry& e = entries_[i];
+            if (e.key == key) fn(e.item, e.bounds, e.tag);
+        }
+    }
+
   private:
     // Cell coordinates are clamped so that far-away (but finite) positions still pack into a key.
     static constexpr int kCoordinateLimit = (1 << 20) - 1;
