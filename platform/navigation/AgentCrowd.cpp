@@ -60,7 +60,6 @@ AgentCrowd::~AgentCrowd() {
 void AgentCrowd::Clear() {
     dtFreeCrowd(crowd_);
     crowd_ = nullptr;
-    query_ = nullptr;
 }
 
 bool AgentCrowd::Init(const NavMeshData& surface, int maxAgents, float commonAgentRadius) {
@@ -79,7 +78,6 @@ bool AgentCrowd::Init(const NavMeshData& surface, int maxAgents, float commonAge
     avoidance.adaptiveRings = 2;
     avoidance.adaptiveDepth = 1;
     crowd_->setObstacleAvoidanceParams(0, &avoidance);
-    query_ = surface.query();
     return true;
 }
 
@@ -113,15 +111,14 @@ bool AgentCrowd::RequestTarget(int index, uint32_t poly, Vector3 target) {
 }
 
 bool AgentCrowd::Nudge(int index, Vector3 position) {
-    if (!crowd_ || !query_ || index < 0) return false;
+    if (!crowd_ || index < 0) return false;
     dtCrowdAgent* agent = crowd_->getEditableAgent(index);
     if (!agent || !agent->active || agent->state != DT_CROWDAGENT_STATE_WALKING) return false;
+    // The update ends by sliding every walking agent's path from where it stood to where the
+    // agent went, over the surface and up to its edges; starting from the nudged point, that
+    // slide carries the nudge too, for the price of one move over the surface instead of two.
     const float pos[3] = {position.x, position.y, position.z};
-    if (!agent->corridor.movePosition(pos, query_,
-                                      crowd_->getFilter(agent->params.queryFilterType))) {
-        return false;
-    }
-    dtVcopy(agent->npos, agent->corridor.getPos());
+    dtVcopy(agent->npos, pos);
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "platform/math/Vector3.h"
 
 class dtCrowd;
-class dtNavMeshQuery;
 
 namespace orvo {
 
@@ -39,8 +38,9 @@ class AgentCrowd {
     void Remove(int index);
     void SetParams(int index, const Params& params);
     bool RequestTarget(int index, uint32_t poly, Vector3 target);
-    // Slides the agent over the surface toward `position` (stopping at the surface's edges),
-    // keeping its path; false when it could not be moved.
+    // Moves the agent toward `position` in the next Update, together with its own step: over
+    // the surface, stopping at the surface's edges, keeping its path. False when the agent
+    // cannot be moved (not walking on the surface).
     bool Nudge(int index, Vector3 position);
     void ResetTarget(int index);
     void Update(float dt);
@@ -52,7 +52,6 @@ class AgentCrowd {
     void SwitchAvoidanceByDensity();
 
     dtCrowd* crowd_ = nullptr;
-    dtNavMeshQuery* query_ = nullptr;  // the surface's own, for moves outside the update
 };
 
 }  // namespace orvo
