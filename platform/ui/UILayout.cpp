@@ -112,9 +112,14 @@ void UILayout::SortedCanvases(std::vector<const Canvas*>& out) {
         if (parent && CanvasOf(parent->gameObject())) continue;  // drawn with its outer canvas
         out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+    // An insertion sort: stable like std::stable_sort, which takes a scratch buffer from the heap
+    // on every call; the list is a handful of canvases, drawn every frame.
+    for (size_t i = 1; i < out.size(); ++i) {
+        const Canvas* c = out[i];
+        size_t j = i;
+        for (; j > 0 && out[j - 1]->sortingOrder > c->sortingOrder; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 }  // namespace orvo
