@@ -446,9 +446,11 @@ void BM_DesktopBusyFrame(benchmark::State& state) {
         frameMs.empty() ? 0.0 : frameMs[std::min(frameMs.size() - 1, frameMs.size() * 99 / 100)];
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
-    const SceneRenderer& renderer = backend->sceneRenderer();
-    state.counters["draw_calls"] = renderer.drawCallsLastFrame();
-    state.counters["instances"] = renderer.instancesLastFrame();
+    const RenderStats& drawn = backend->sceneRenderer().statsLastFrame();
+    state.counters["draw_calls"] = drawn.drawCalls;
+    state.counters["instances"] = drawn.instances;
+    state.counters["culled"] = drawn.culled;
+    state.counters["triangles"] = static_cast<double>(drawn.triangles);
     state.counters["static"] = scene.staticRenderers();
     state.counters["point_lights"] = scene.pointLights();
     Engine::Get().Reset();

@@ -144,7 +144,10 @@ TEST_F(SceneRendererTest, ManyObjectsOfOneMeshDrawInOneCall) {
         Put(PrimitiveMesh::Cube, Color::white(),
             {static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) - 7.0f, 30.0f});
     }
-    for (int i = 0; i < 5; ++i) Put(PrimitiveMesh::Sphere, Color::white(), {0, 0, 20.0f + i});
+    // At one distance, so that they share a level of detail.
+    for (int i = 0; i < 5; ++i) {
+        Put(PrimitiveMesh::Sphere, Color::white(), {static_cast<float>(i) - 2.0f, 0, 20.0f});
+    }
     DrawFrame();
     EXPECT_EQ(backend().sceneRenderer().instancesLastFrame(), 305);
     EXPECT_EQ(backend().sceneRenderer().drawCallsLastFrame(), 2);
