@@ -217,8 +217,14 @@ class BusyScene {
 
     void AddTorchLight(Vector3 position) {
         if (!torchLights_) return;
-        // Point lights join here once the light component has a point kind.
-        (void)position;
+        GameObject& o = CreateGameObject("Torch light");
+        o.transform().SetPosition(position);
+        Light& light = o.AddComponent<Light>(LightType::Point);
+        light.color = {1.0f, 0.62f, 0.3f, 1.0f};
+        light.intensity = 1.3f;
+        light.range = 6.0f;
+        light.flicker = 0.25f;
+        ++pointLights_;
     }
 
     void BuildPlayer() {
@@ -452,13 +458,15 @@ void BM_DesktopBusyFrame(benchmark::State& state) {
     state.counters["culled"] = drawn.culled;
     state.counters["triangles"] = static_cast<double>(drawn.triangles);
     state.counters["static"] = scene.staticRenderers();
-    state.counters["point_lights"] = scene.pointLights();
+    state.counters["lights_in_scene"] = scene.pointLights();
+    state.counters["lights_drawn"] = drawn.pointLights;
     Engine::Get().Reset();
 }
 // Argument: point lights on the torches and braziers (1) or none (0).
 BENCHMARK(BM_DesktopBusyFrame)
     ->ArgName("torch_lights")
     ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(5.0);

@@ -6,6 +6,27 @@ namespace orvo {
 
 namespace {
 
+// The point lights that reach an object: their count in the low 4 bits of `lights`, then three
+// bits per index into the frame's list.
+constexpr const char* kPointLights = R"(
+uniform vec4 uPointPosition[8];  // xyz, and 1 / range squared
+uniform vec3 uPointColor[8];
+vec3 pointLights(vec3 world, vec3 n, uint lights) {
+    vec3 received = vec3(0.0);
+    uint count = lights & 15u;
+    for (uint k = 0u; k < count; ++k) {
+        uint i = (lights >> (4u + 3u * k)) & 7u;
+        vec3 d = uPointPosition[i].xyz - world;
+        float distanceSquared = dot(d, d);
+        // Full at the light, smoothly down to nothing at its range.
+        float fade = max(1.0 - distanceSquared * uPointPosition[i].w, 0.0);
+        float facing = max(dot(n, d * inversesqrt(max(distanceSquared, 1e-4))), 0.0);
+        received += uPointColor[i] * (facing * fade * fade);
+    }
+    return received;
+}
+)";
+
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -26,7 +47,7 @@ out vec4 vShade;
 // One colour and one light list per object: flat values cost the rasteriser nothing per
 // triangle.
 flat out vec4 vColor;
-#ifdef POINT_LIT
+#ifdef PIXEL_LIT
 out vec3 vWorld;
 out vec3 vNormal;
 flat out uint vLights;
@@ -42,19 +63,21 @@ void main() {
     vec3 toLight = -uLightDirection;
     float diffuse = max(dot(n, toLight), 0.0);
     // Sky above, ground bounce below: a soft ambient that still shows the shape.
-    vec3 ambient = uAmbient * mix(0.65, 1.1, n.y * 0.5 + 0.5);
+    vec3 received = uAmbient * mix(0.65, 1.1, n.y * 0.5 + 0.5) + uLightColor * diffuse;
     vec3 toEye = uCameraPosition - world;
     float distance = length(toEye);
     vec3 halfway = normalize(toLight + toEye / max(distance, 1e-4));
     float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 24.0) * 0.15 : 0.0;
-    vShade.rgb = iColor.rgb * (ambient + uLightColor * diffuse) + uLightColor * specular;
-    vShade.a = uFog.z * clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    vColor = iColor;
-#ifdef POINT_LIT
+#ifdef PIXEL_LIT
     vWorld = world;
     vNormal = n;
     vLights = iLights;
+#else
+    received += pointLights(world, n, iLights);
 #endif
+    vShade.rgb = iColor.rgb * received + uLightColor * specular;
+    vShade.a = uFog.z * clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    vColor = iColor;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -63,31 +86,16 @@ constexpr const char* kFragmentShader = R"(
 in vec4 vShade;
 flat in vec4 vColor;
 uniform vec3 uFogColor;
-#ifdef POINT_LIT
+#ifdef PIXEL_LIT
 in vec3 vWorld;
 in vec3 vNormal;
 flat in uint vLights;
-uniform vec4 uPointPosition[8];  // xyz, and 1 / range squared
-uniform vec3 uPointColor[8];
 #endif
 out vec4 fragColor;
 void main() {
     vec3 lit = vShade.rgb;
-#ifdef POINT_LIT
-    vec3 n = normalize(vNormal);
-    vec3 received = vec3(0.0);
-    // Only the point lights that reach this object: their count, then three bits per index.
-    uint count = vLights & 15u;
-    for (uint k = 0u; k < count; ++k) {
-        uint i = (vLights >> (4u + 3u * k)) & 7u;
-        vec3 d = uPointPosition[i].xyz - vWorld;
-        float distanceSquared = dot(d, d);
-        // Full at the light, smoothly down to nothing at its range.
-        float fade = max(1.0 - distanceSquared * uPointPosition[i].w, 0.0);
-        float facing = max(dot(n, d * inversesqrt(max(distanceSquared, 1e-4))), 0.0);
-        received += uPointColor[i] * (facing * fade * fade);
-    }
-    lit += vColor.rgb * received;
+#ifdef PIXEL_LIT
+    lit += vColor.rgb * pointLights(vWorld, normalize(vNormal), vLights);
 #endif
     fragColor = vec4(mix(lit, uFogColor, vShade.a), vColor.a);
 }
@@ -95,12 +103,13 @@ void main() {
 
 }  // namespace
 
-std::string SceneProgram::Build(bool pointLit) {
-    pointLit_ = pointLit;
+std::string SceneProgram::Build(bool pixelLit) {
+    pixelLit_ = pixelLit;
     const std::string header =
-        std::string("#version 330 core\n") + (pointLit ? "#define POINT_LIT 1\n" : "");
-    std::string vertex = header + kVertexShader;
-    std::string fragment = header + kFragmentShader;
+        std::string("#version 330 core\n") + (pixelLit ? "#define PIXEL_LIT 1\n" : "");
+    // The point lights are worked out in the stage that lights the object.
+    std::string vertex = header + (pixelLit ? "" : kPointLights) + kVertexShader;
+    std::string fragment = header + (pixelLit ? kPointLights : "") + kFragmentShader;
     std::string error = program_.Build(vertex.c_str(), fragment.c_str());
     if (!error.empty()) return error;
     viewProjection_ = program_.Uniform("uViewProjection");
@@ -124,7 +133,6 @@ void SceneProgram::Use(const Lighting& l, const PointLightSelection& pointLights
     glUniform3f(ambient_, l.ambient.r, l.ambient.g, l.ambient.b);
     glUniform3f(fogColor_, l.fogColor.r, l.fogColor.g, l.fogColor.b);
     glUniform3f(fog_, l.fogStart, l.fogEnd, l.fog ? 1.0f : 0.0f);
-    if (!pointLit_) return;
     constexpr int kMax = PointLightSelection::kMaxLights;
     float positions[kMax * 4] = {};
     float colors[kMax * 3] = {};

@@ -15,10 +15,10 @@ class PointLightSelection;
 //
 // Sunlight, the sky's ambient light, the specular highlight and fog are worked out per vertex:
 // on the flat faces of the primitives they are exact, and a software rasteriser's cost per
-// triangle and per pixel grows with every value carried from the vertices to the pixels. The
-// point-lit program adds the position and normal per pixel for the point lights, which need
-// them (a torch's pool of light on a wall lies between the wall's corners); only objects that a
-// point light reaches are drawn with it.
+// triangle and per pixel grows with every value carried from the vertices to the pixels. Point
+// lights are worked out per vertex too for objects that are small beside the light's reach;
+// the pixel-lit program works them out per pixel, carrying position and normal there, for large
+// objects such as floors, where a torch's pool of light lies between the vertices.
 class SceneProgram {
   public:
     // The frame's lighting, shared by both programs.
@@ -35,12 +35,12 @@ class SceneProgram {
     };
 
     // Empty on success, else the compiler's or linker's message.
-    std::string Build(bool pointLit);
+    std::string Build(bool pixelLit);
     // Makes the program current and gives it the frame's values.
     void Use(const Lighting& lighting, const PointLightSelection& pointLights) const;
     // Makes the program current without changing its values.
     void Bind() const { glUseProgram(program_.id()); }
-    bool pointLit() const { return pointLit_; }
+    bool pixelLit() const { return pixelLit_; }
 
   private:
     GlProgram program_;
@@ -53,7 +53,7 @@ class SceneProgram {
     GLint fog_ = -1;
     GLint pointPosition_ = -1;
     GLint pointColor_ = -1;
-    bool pointLit_ = false;
+    bool pixelLit_ = false;
 };
 
 }  // namespace orvo

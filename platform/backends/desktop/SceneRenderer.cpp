@@ -37,6 +37,10 @@ int SlotOf(PrimitiveMesh kind, int level) {
     return static_cast<int>(kind) * SceneRenderer::kDetailLevels + level;
 }
 
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
 bool SameColor(const Color& a, const Color& b) {
     constexpr float step = 1.0f / 255.0f;
     return std::fabs(a.r - b.r) < step && std::fabs(a.g - b.g) < step &&
@@ -56,7 +60,7 @@ SceneRenderer::~SceneRenderer() {
 
 std::string SceneRenderer::Initialise() {
     for (int p = 0; p < kPrograms; ++p) {
-        std::string error = programs_[static_cast<size_t>(p)].Build(p == kPointLit);
+        std::string error = programs_[static_cast<size_t>(p)].Build(p == kPixelLit);
         if (!error.empty()) return error;
     }
     glGenBuffers(1, &instanceBuffer_);
@@ -145,19 +149,17 @@ void SceneRenderer::ApplyMotion(MeshRenderer& r, Vector3& position, Vector3& sca
     scale = Vector3::Scale(scale, factor);
 }
 
-bool SceneRenderer::MakeInstance(MeshRenderer& r, Instance& out, Vector3& worldPosition,
-                                 Vector3& scale) {
+bool SceneRenderer::MakeInstance(MeshRenderer& r, Instance& out, Placement& placed) {
     const Transform& t = r.transform();
-    Vector3 p = t.position();
-    Quaternion q = t.rotation();
-    Vector3 s = t.lossyScale();
+    placed = {t.position(), t.rotation(), t.lossyScale()};
+    Vector3& p = placed.position;
+    Vector3& s = placed.scale;
     ApplyMotion(r, p, s);
     // A zero scale would divide the normals by zero; such an object is invisible anyway.
     if (s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) return false;
+    const Quaternion& q = placed.rotation;
     const Color& c = r.materials.front().color;
     out = {{p.x, p.y, p.z}, {q.x, q.y, q.z, q.w}, {s.x, s.y, s.z}, {c.r, c.g, c.b, c.a}, 0u};
-    worldPosition = p;
-    scale = s;
     return true;
 }
 
@@ -173,8 +175,10 @@ void SceneRenderer::Collect(const ViewFrustum& view, float screenHeight) {
         const int kind = static_cast<int>(r->mesh);
         if (kind < 0 || kind >= kMeshKinds) continue;
         Queued q;
-        Vector3 p, s;
-        if (!MakeInstance(*r, q.instance, p, s)) continue;
+        Placement placed;
+        if (!MakeInstance(*r, q.instance, placed)) continue;
+        const Vector3 p = placed.position;
+        const Vector3 s = placed.scale;
         float radius = PrimitiveBounds::BoundingRadius(r->mesh, s);
         if (!view.Intersects(p, radius)) {
             ++stats_.culled;
@@ -187,8 +191,10 @@ void SceneRenderer::Collect(const ViewFrustum& view, float screenHeight) {
             level = MeshDetail::LevelFor(round * view.PixelsPerUnit(q.depth, screenHeight));
         }
         q.slot = SlotOf(r->mesh, level);
-        q.instance.lights = pointLights_.Reaching(p, radius);
-        q.program = PointLightSelection::CountOf(q.instance.lights) > 0 ? kPointLit : kSunLit;
+        q.instance.lights = pointLights_.Reaching(
+            p, placed.rotation, Vector3::Scale(PrimitiveBounds::HalfExtents(r->mesh), Abs(s)),
+            radius);
+        q.program = pointLights_.NeedsPerPixel(q.instance.lights, radius) ? kPixelLit : kVertexLit;
         if (alpha < 1.0f) {
             transparent_.push_back(q);
         } else {
@@ -264,9 +270,9 @@ void SceneRenderer::UsePrograms(const float* viewProjection, Vector3 cameraPosit
         l.sunColor = {sun->color.r * sun->intensity, sun->color.g * sun->intensity,
                       sun->color.b * sun->intensity, 1.0f};
     }
-    // The point-lit program last, so that it is current for the first opaque draws after it.
-    programs_[kPointLit].Use(l, pointLights_);
-    programs_[kSunLit].Use(l, pointLights_);
+    // The vertex-lit program last: the opaque pass starts with it.
+    programs_[kPixelLit].Use(l, pointLights_);
+    programs_[kVertexLit].Use(l, pointLights_);
 }
 
 void SceneRenderer::Render() {
@@ -289,7 +295,8 @@ void SceneRenderer::Render() {
     if (RenderSettings::fog && SameColor(clear, RenderSettings::fogColor)) {
         view.LimitFar(std::fmax(RenderSettings::fogEndDistance, camera->nearClipPlane));
     }
-    pointLights_.Select(view, Time::unscaledTime());
+    pointLights_.Select(view, PointLightSelection::FocusOf(view, RenderSettings::fogEndDistance),
+                        Time::unscaledTime());
     stats_.pointLights = pointLights_.count();
     float viewProjection[16];
     CameraMatrix::ViewProjection(*camera, aspect, viewProjection);

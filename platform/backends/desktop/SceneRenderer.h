@@ -62,11 +62,11 @@ class SceneRenderer : public EngineSystem {
     struct Queued {
         float depth;
         int slot;     // kind * kDetailLevels + level
-        int program;  // kSunLit or kPointLit
+        int program;  // kVertexLit or kPixelLit
         Instance instance;
     };
-    static constexpr int kSunLit = 0;
-    static constexpr int kPointLit = 1;
+    static constexpr int kVertexLit = 0;
+    static constexpr int kPixelLit = 1;
     static constexpr int kPrograms = 2;
     struct GpuMesh {
         GLuint vao = 0;
@@ -78,7 +78,12 @@ class SceneRenderer : public EngineSystem {
 
     std::string BuildMesh(int slot);
     void Collect(const ViewFrustum& view, float screenHeight);
-    bool MakeInstance(MeshRenderer& r, Instance& out, Vector3& worldPosition, Vector3& scale);
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    bool MakeInstance(MeshRenderer& r, Instance& out, Placement& placed);
     void ApplyMotion(MeshRenderer& r, Vector3& position, Vector3& scale);
     void Upload();
     void DrawRange(int slot, size_t first, size_t count);
