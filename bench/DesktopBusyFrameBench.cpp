@@ -29,6 +29,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -355,6 +356,7 @@ class BusyScene {
     // Health and experience bars, level and timer, a row of owned upgrades with stack counts,
     // a kill counter and a volume slider: the in-run HUD's kinds of widget.
     void BuildHud() {
+        CreateGameObject("EventSystem").AddComponent<EventSystem>();
         GameObject& canvasObject = CreateGameObject("HUD");
         canvasObject.AddComponent<Canvas>();
         Transform& canvas = canvasObject.transform();

@@ -131,14 +131,19 @@ void SceneRenderer::ApplyMotion(MeshRenderer& r, Vector3& position, Vector3& sca
         cache.speed += (std::fmin(measured, 20.0f) - cache.speed) * 0.2f;
     }
     cache.lastPosition = origin;
-    float fromParameters = std::hypot(anim->GetFloat("MoveX"), anim->GetFloat("MoveZ"));
-    float speed = std::fmax(fromParameters, cache.speed);
+    // The parts of one model come one after another: read the animator's values once for them.
+    if (animatorRead_.animator != anim || animatorRead_.frame != frame) {
+        animatorRead_ = {
+            anim, frame, std::hypot(anim->GetFloat("MoveX"), anim->GetFloat("MoveZ")),
+            std::min({anim->SecondsSinceTrigger("Melee"), anim->SecondsSinceTrigger("Cast"),
+                      anim->SecondsSinceTrigger("Attack")})};
+    }
+    float speed = std::fmax(animatorRead_.moveSpeed, cache.speed);
     float moving = Mathf::Clamp01(speed / 4.0f);
     cache.bobPhase = std::fmod(cache.bobPhase + dt * (9.0f + speed), 2.0f * Mathf::PI);
     float bob = std::fabs(std::sin(cache.bobPhase)) * 0.09f * moving;
 
-    double since = std::min({anim->SecondsSinceTrigger("Melee"), anim->SecondsSinceTrigger("Cast"),
-                             anim->SecondsSinceTrigger("Attack")});
+    double since = animatorRead_.sinceAttack;
     float squash = 0.0f;
     if (since >= 0.0 && since < kSquashSeconds) {
         squash = std::sin(Mathf::PI * static_cast<float>(since) / kSquashSeconds);

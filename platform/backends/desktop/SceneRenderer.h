@@ -17,6 +17,7 @@
 
 namespace orvo {
 
+class Animator;
 class MeshRenderer;
 
 // Draws every enabled renderer through the main camera with OpenGL 3.3: one instanced draw per
@@ -103,6 +104,14 @@ class SceneRenderer : public EngineSystem {
     std::vector<Queued> transparent_;
     std::vector<Instance> upload_;
     PointLightSelection pointLights_;
+    // The last animator read for the procedural motion, in the frame it was read.
+    struct AnimatorRead {
+        const Animator* animator = nullptr;
+        int64_t frame = -1;
+        float moveSpeed = 0.0f;
+        double sinceAttack = 0.0;
+    };
+    AnimatorRead animatorRead_;
     RenderStats stats_;
     bool ready_ = false;
 };
