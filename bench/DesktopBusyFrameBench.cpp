@@ -461,6 +461,7 @@ void BM_DesktopBusyFrame(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(drawn.triangles);
     state.counters["static"] = scene.staticRenderers();
     state.counters["lights_in_scene"] = scene.pointLights();
+    state.counters["lights_in_view"] = drawn.pointLightsInView;
     state.counters["lights_drawn"] = drawn.pointLights;
     Engine::Get().Reset();
 }

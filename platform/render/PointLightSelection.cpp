@@ -19,12 +19,14 @@ Vector3 PointLightSelection::FocusOf(const ViewFrustum& view, float farthest) {
 
 void PointLightSelection::Select(const ViewFrustum& view, Vector3 focus, double seconds) {
     candidates_ = 0;
+    inView_ = 0;
     for (const Light* l : Light::All()) {
         if (l->type != LightType::Point || l->range <= 0.0f || !l->IsLit()) continue;
         float intensity = l->IntensityAt(seconds);
         if (intensity <= 0.0f) continue;
         Vector3 p = l->transform().position();
         if (!view.Intersects(p, l->range)) continue;
+        ++inView_;
         const Color& c = l->color;
         Insert({p, l->range, {c.r * intensity, c.g * intensity, c.b * intensity, 1.0f}},
                Vector3::Distance(p, focus));

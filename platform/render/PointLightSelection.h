@@ -42,6 +42,8 @@ class PointLightSelection {
 
     void Select(const ViewFrustum& view, Vector3 focus, double seconds);
     int count() const { return count_; }
+    // Lit point lights whose reach is in view, taken or not.
+    int inView() const { return inView_; }
     const Selected& operator[](int i) const { return lights_[static_cast<size_t>(i)]; }
 
     // The packed list of selected lights whose reach touches the sphere.
@@ -67,6 +69,7 @@ class PointLightSelection {
     std::array<float, kMaxLights + 1> distances_{};
     int count_ = 0;
     int candidates_ = 0;
+    int inView_ = 0;
 };
 
 }  // namespace orvo

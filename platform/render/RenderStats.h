@@ -14,8 +14,9 @@ struct RenderStats {
     // Vertices the GPU transformed and triangles it was handed.
     int64_t vertices = 0;
     int64_t triangles = 0;
-    // Point lights lighting the frame.
+    // Point lights lighting the frame, and those whose light reached into view.
     int pointLights = 0;
+    int pointLightsInView = 0;
 };
 
 }  // namespace orvo

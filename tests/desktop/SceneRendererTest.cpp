@@ -217,5 +217,24 @@ TEST_F(SceneRendererTest, RoundShapesFarAwayAreDrawnWithFewerTriangles) {
     EXPECT_EQ(Drawn().triangles, 12);
 }
 
+// With no light in the scene a default sun lights it; a scene whose sun is switched off is lit
+// by the sky alone.
+TEST_F(SceneRendererTest, ASwitchedOffSunLeavesOnlyTheSkysLight) {
+    Put(PrimitiveMesh::Cube, Color::white(), {0, 0, 5});
+    DrawFrame();
+    int sunlit = Centre().r;
+    Light* sun = FindObjectOfType<Light>();
+    ASSERT_NE(sun, nullptr);
+    sun->enabled = false;
+    DrawFrame();
+    int sky = Centre().r;
+    EXPECT_LT(sky, sunlit - 60);
+    EXPECT_GT(sky, 30);
+    Engine::Get().Destroy(sun->gameObject());
+    DrawFrame();  // destroyed at the end of this frame
+    DrawFrame();
+    EXPECT_GT(Centre().r, sky + 30);
+}
+
 }  // namespace
 }  // namespace orvo

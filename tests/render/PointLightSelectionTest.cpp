@@ -36,6 +36,7 @@ TEST_F(PointLightSelectionTest, TheLightsNearestTheFocusAreTakenNearestFirst) {
     for (int i = 0; i < 12; ++i) PointAt({static_cast<float>(i) - 5.5f, 0, 10}, 2.0f);
     Select({-0.5f, 0, 10});
     ASSERT_EQ(selection.count(), PointLightSelection::kMaxLights);
+    EXPECT_EQ(selection.inView(), 12);
     // Equally near ones keep their creation order.
     EXPECT_EQ(Order(), (std::vector<float>{-0.5f, -1.5f, 0.5f, -2.5f, 1.5f, -3.5f, 2.5f, -4.5f}));
 }

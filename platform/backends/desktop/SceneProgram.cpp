@@ -1,5 +1,7 @@
 #include "platform/backends/desktop/SceneProgram.h"
 
+#include <cmath>
+
 #include "platform/render/PointLightSelection.h"
 
 namespace orvo {
@@ -142,7 +144,9 @@ void SceneProgram::Use(const Lighting& l, const PointLightSelection& pointLights
         at[0] = p.position.x;
         at[1] = p.position.y;
         at[2] = p.position.z;
-        at[3] = 1.0f / (p.range * p.range);
+        // A reach below a hundredth of a unit would divide by almost nothing.
+        float range = std::fmax(p.range, 0.01f);
+        at[3] = 1.0f / (range * range);
         float* c = colors + i * 3;
         c[0] = p.color.r;
         c[1] = p.color.g;

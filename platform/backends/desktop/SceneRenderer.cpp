@@ -41,6 +41,15 @@ Vector3 Abs(Vector3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
 
+// A scene without any directional light gets a default sun; one whose suns are all off or
+// inactive gets none.
+bool HasDirectionalLight() {
+    for (const Light* l : Light::All()) {
+        if (l->type == LightType::Directional) return true;
+    }
+    return false;
+}
+
 bool SameColor(const Color& a, const Color& b) {
     constexpr float step = 1.0f / 255.0f;
     return std::fabs(a.r - b.r) < step && std::fabs(a.g - b.g) < step &&
@@ -68,7 +77,7 @@ std::string SceneRenderer::Initialise() {
         std::string error = BuildMesh(slot);
         if (!error.empty()) return error;
     }
-    for (auto& bucket : opaque_) bucket.reserve(1024);
+    for (auto& bucket : opaque_) bucket.reserve(128);  // they grow to the scene in the first frames
     glBindVertexArray(0);
     size_t next = 0;
     for (PrimitiveMesh kind : kKindOrder) {
@@ -274,6 +283,8 @@ void SceneRenderer::UsePrograms(const float* viewProjection, Vector3 cameraPosit
         l.sunDirection = sun->transform().forward();
         l.sunColor = {sun->color.r * sun->intensity, sun->color.g * sun->intensity,
                       sun->color.b * sun->intensity, 1.0f};
+    } else if (HasDirectionalLight()) {
+        l.sunColor = Color::black();  // the scene's sun is switched off: only the sky lights it
     }
     // The vertex-lit program last: the opaque pass starts with it.
     programs_[kPixelLit].Use(l, pointLights_);
@@ -300,9 +311,10 @@ void SceneRenderer::Render() {
     if (RenderSettings::fog && SameColor(clear, RenderSettings::fogColor)) {
         view.LimitFar(std::fmax(RenderSettings::fogEndDistance, camera->nearClipPlane));
     }
-    pointLights_.Select(view, PointLightSelection::FocusOf(view, RenderSettings::fogEndDistance),
-                        Time::unscaledTime());
+    float farthest = RenderSettings::fog ? RenderSettings::fogEndDistance : camera->farClipPlane;
+    pointLights_.Select(view, PointLightSelection::FocusOf(view, farthest), Time::unscaledTime());
     stats_.pointLights = pointLights_.count();
+    stats_.pointLightsInView = pointLights_.inView();
     float viewProjection[16];
     CameraMatrix::ViewProjection(*camera, aspect, viewProjection);
     Collect(view, static_cast<float>(height));
