@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "platform/animation/Animator.h"
 #include "platform/backends/desktop/CameraMatrix.h"
@@ -260,10 +257,6 @@ void SceneRenderer::DrawRange(int slot, size_t first, size_t count) {
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     ++stats_.drawCalls;
-    if (getenv("SLOTS") && Time::frameCount() == 200)
-        fprintf(stderr, "slot %d kind %d level %d count %zu tris %d verts %d\n", slot,
-                slot / kDetailLevels, slot % kDetailLevels, count, int(count * m.indexCount / 3),
-                int(count * m.vertexCount));
     const auto n = static_cast<int64_t>(count);
     stats_.vertices += n * m.vertexCount;
     stats_.triangles += n * (m.indexCount / 3);
@@ -286,7 +279,6 @@ void SceneRenderer::UsePrograms(const float* viewProjection, Vector3 cameraPosit
     } else if (HasDirectionalLight()) {
         l.sunColor = Color::black();  // the scene's sun is switched off: only the sky lights it
     }
-    // The vertex-lit program last: the opaque pass starts with it.
     programs_[kPixelLit].Use(l, pointLights_);
     programs_[kVertexLit].Use(l, pointLights_);
 }
