@@ -15,7 +15,7 @@ class MeshDetail {
         float fromPixels;  // the least on-screen radius the level is picked for
     };
     static constexpr Level kTable[kLevels] = {
-        {16, 10, 56.0f}, {12, 8, 26.0f}, {8, 6, 14.0f}, {6, 4, 7.0f}, {4, 2, 0.0f},
+        {16, 10, 56.0f}, {12, 8, 18.0f}, {8, 6, 14.0f}, {6, 4, 7.0f}, {4, 2, 0.0f},
     };
 
     // The level for a rounded outline whose radius on screen is `radiusPixels` (0 the finest).

@@ -17,7 +17,7 @@ TEST(MeshDetailTest, LargerOutlinesGetFinerLevels) {
         float pixels;
         int level;
     };
-    for (Case c : {Case{500, 0}, Case{56, 0}, Case{55.9f, 1}, Case{26, 1}, Case{20, 2}, Case{10, 3},
+    for (Case c : {Case{500, 0}, Case{56, 0}, Case{55.9f, 1}, Case{18, 1}, Case{16, 2}, Case{10, 3},
                    Case{6.9f, 4}, Case{0, 4}}) {
         EXPECT_EQ(MeshDetail::LevelFor(c.pixels), c.level) << c.pixels << " pixels";
     }
