@@ -107,9 +107,9 @@ uint32_t PointLightSelection::Reaching(Vector3 centre, Quaternion rotation, Vect
     return packed | n;
 }
 
-bool PointLightSelection::NeedsPerPixel(uint32_t packed, float radius) const {
+bool PointLightSelection::NeedsPerPixel(uint32_t packed, float vertexSpacing) const {
     for (int k = 0; k < CountOf(packed); ++k) {
-        if (radius > kPerVertexShare * lights_[static_cast<size_t>(IndexOf(packed, k))].range) {
+        if (vertexSpacing > kPerVertexShare * lights_[static_cast<size_t>(IndexOf(packed, k))].range) {
             return true;
         }
     }

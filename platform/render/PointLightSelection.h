@@ -27,7 +27,8 @@ class PointLightSelection {
     static constexpr int kIndexBits = 3;
     // Over this distance a light fades as the first light left out comes nearer than it.
     static constexpr float kHandOverDistance = 3.0f;
-    // Objects up to this share of a light's range are lit by it per vertex.
+    // Objects whose vertices lie up to this share of a light's range apart are lit by it per
+    // vertex.
     static constexpr float kPerVertexShare = 0.3f;
 
     struct Selected {
@@ -52,9 +53,10 @@ class PointLightSelection {
     // sphere of `radius` about its centre: a floor does not collect the lights above the rooms
     // beside it.
     uint32_t Reaching(Vector3 centre, Quaternion rotation, Vector3 halfExtents, float radius) const;
-    // Whether an object of `radius` is large beside the reach of a light in `packed`, so that
-    // the light's fall-off across it must be worked out per pixel rather than per vertex.
-    bool NeedsPerPixel(uint32_t packed, float radius) const;
+    // Whether an object whose vertices lie up to `vertexSpacing` apart is coarse beside the
+    // reach of a light in `packed`, so that the light's fall-off across it must be worked out
+    // per pixel rather than per vertex (a torch's pool of light on a wall between its corners).
+    bool NeedsPerPixel(uint32_t packed, float vertexSpacing) const;
     static int CountOf(uint32_t packed) { return static_cast<int>(packed & 15u); }
     static int IndexOf(uint32_t packed, int k) {
         return static_cast<int>((packed >> (kCountBits + kIndexBits * k)) & 7u);

@@ -16,6 +16,9 @@ class PrimitiveBounds {
     // The radius of the shape's rounded outline, which its number of segments has to follow;
     // 0 for shapes with flat faces only.
     static float RoundRadius(PrimitiveMesh mesh, Vector3 scale);
+    // The longest edge between neighbouring vertices of the scaled shape at a level of detail
+    // (MeshDetail): what is worked out per vertex is only known that often across it.
+    static float VertexSpacing(PrimitiveMesh mesh, Vector3 scale, int level);
 };
 
 }  // namespace orvo

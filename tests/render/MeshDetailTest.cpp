@@ -62,6 +62,32 @@ TEST(PrimitiveBoundsTest, EveryVertexOfEveryLevelLiesWithinTheBoundsUnderAnyTurn
     }
 }
 
+// Point lights on a shape are worked out per vertex only when its vertices are close beside
+// the light's reach; the spacing must not be understated.
+TEST(PrimitiveBoundsTest, NoEdgeOfAnyLevelIsLongerThanTheVertexSpacing) {
+    const Vector3 scales[] = {{1, 1, 1}, {0.2f, 3.0f, 0.5f}, {4.0f, 0.1f, 4.0f}};
+    for (PrimitiveMesh mesh : kAllMeshes) {
+        for (int level = 0; level < MeshDetail::kLevels; ++level) {
+            const MeshDetail::Level& detail = MeshDetail::kTable[level];
+            MeshData data = PrimitiveMeshBuilder::Build(mesh, detail.segments, detail.rings);
+            for (Vector3 s : scales) {
+                float spacing = PrimitiveBounds::VertexSpacing(mesh, s, level);
+                float longest = 0.0f;
+                for (size_t i = 0; i < data.indices.size(); ++i) {
+                    size_t next = i % 3 == 2 ? i - 2 : i + 1;
+                    Vector3 a = Vector3::Scale(data.vertices[data.indices[i]].position, s);
+                    Vector3 b = Vector3::Scale(data.vertices[data.indices[next]].position, s);
+                    longest = std::fmax(longest, Vector3::Distance(a, b));
+                }
+                EXPECT_LE(longest, spacing + 1e-4f)
+                    << static_cast<int>(mesh) << " at level " << level;
+                EXPECT_GE(longest, spacing * 0.5f)
+                    << static_cast<int>(mesh) << " at level " << level << ": far too coarse";
+            }
+        }
+    }
+}
+
 TEST(PrimitiveBoundsTest, OnlyRoundShapesHaveARoundOutline) {
     EXPECT_FLOAT_EQ(PrimitiveBounds::RoundRadius(PrimitiveMesh::Sphere, {1, 3, 1}), 1.5f);
     EXPECT_FLOAT_EQ(PrimitiveBounds::RoundRadius(PrimitiveMesh::Cylinder, {0.1f, 3, 0.4f}), 0.2f);

@@ -116,7 +116,7 @@ TEST_F(PointLightSelectionTest, AFlatFloorOnlyCollectsTheLightsNearItsSurface) {
     EXPECT_EQ(PointLightSelection::CountOf(packed), 1);
 }
 
-TEST_F(PointLightSelectionTest, LargeObjectsBesideALightsReachAreLitPerPixel) {
+TEST_F(PointLightSelectionTest, CoarseMeshesBesideALightsReachAreLitPerPixel) {
     PointAt({0, 0, 10}, 10.0f);
     Select();
     uint32_t packed = selection.Reaching({0, 0, 10}, 1.0f);

@@ -205,7 +205,10 @@ void SceneRenderer::Collect(const ViewFrustum& view, float screenHeight) {
         q.instance.lights = pointLights_.Reaching(
             p, placed.rotation, Vector3::Scale(PrimitiveBounds::HalfExtents(r->mesh), Abs(s)),
             radius);
-        q.program = pointLights_.NeedsPerPixel(q.instance.lights, radius) ? kPixelLit : kVertexLit;
+        q.program = pointLights_.NeedsPerPixel(q.instance.lights,
+                                               PrimitiveBounds::VertexSpacing(r->mesh, s, level))
+                        ? kPixelLit
+                        : kVertexLit;
         if (alpha < 1.0f) {
             transparent_.push_back(q);
         } else {
