@@ -107,9 +107,41 @@ uint32_t PointLightSelection::Reaching(Vector3 centre, Quaternion rotation, Vect
     return packed | n;
 }
 
+PointLightSelection::Gathered PointLightSelection::Gather(uint32_t packed, Vector3 at) const {
+    Gathered g;
+    Vector3 weighted{};
+    for (int k = 0; k < CountOf(packed); ++k) {
+        const Selected& l = lights_[static_cast<size_t>(IndexOf(packed, k))];
+        Vector3 d = l.position - at;
+        float distanceSquared = Vector3::Dot(d, d);
+        // The same fall-off as per vertex and per pixel: full at the light, none at its range.
+        float fade = std::fmax(1.0f - distanceSquared / (l.range * l.range), 0.0f);
+        fade *= fade;
+        if (fade <= 0.0f) continue;
+        g.color = {g.color.r + l.color.r * fade, g.color.g + l.color.g * fade,
+                   g.color.b + l.color.b * fade, 1.0f};
+        float strength = (l.color.r + l.color.g + l.color.b) * fade;
+        float distance = std::sqrt(distanceSquared);
+        if (distance > 1e-4f) weighted += d * (strength / distance);
+    }
+    float length = weighted.magnitude();
+    if (length > 1e-4f) g.direction = weighted / length;
+    return g;
+}
+
+bool PointLightSelection::LitAsAWhole(uint32_t packed, float radius) const {
+    for (int k = 0; k < CountOf(packed); ++k) {
+        if (radius > kAsAWholeShare * lights_[static_cast<size_t>(IndexOf(packed, k))].range) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool PointLightSelection::NeedsPerPixel(uint32_t packed, float vertexSpacing) const {
     for (int k = 0; k < CountOf(packed); ++k) {
-        if (vertexSpacing > kPerVertexShare * lights_[static_cast<size_t>(IndexOf(packed, k))].range) {
+        if (vertexSpacing >
+            kPerVertexShare * lights_[static_cast<size_t>(IndexOf(packed, k))].range) {
             return true;
         }
     }

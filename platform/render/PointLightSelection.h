@@ -30,6 +30,8 @@ class PointLightSelection {
     // Objects whose vertices lie up to this share of a light's range apart are lit by it per
     // vertex.
     static constexpr float kPerVertexShare = 0.3f;
+    // Objects up to this share of a light's range across are lit by it as a whole.
+    static constexpr float kAsAWholeShare = 0.15f;
 
     struct Selected {
         Vector3 position;
@@ -53,6 +55,17 @@ class PointLightSelection {
     // sphere of `radius` about its centre: a floor does not collect the lights above the rooms
     // beside it.
     uint32_t Reaching(Vector3 centre, Quaternion rotation, Vector3 halfExtents, float radius) const;
+    // The light of the listed lights at a point, as if from one light: their colours faded by
+    // distance, summed, and the direction they come from on the whole (zero when they cancel
+    // out or shine from the point itself). Small objects are lit this way, once each.
+    struct Gathered {
+        Color color{0.0f, 0.0f, 0.0f, 1.0f};
+        Vector3 direction{};
+    };
+    Gathered Gather(uint32_t packed, Vector3 at) const;
+    // Whether an object of `radius` is small enough beside the reach of every light in
+    // `packed` for Gather at its centre to stand for the light all over it.
+    bool LitAsAWhole(uint32_t packed, float radius) const;
     // Whether an object whose vertices lie up to `vertexSpacing` apart is coarse beside the
     // reach of a light in `packed`, so that the light's fall-off across it must be worked out
     // per pixel rather than per vertex (a torch's pool of light on a wall between its corners).

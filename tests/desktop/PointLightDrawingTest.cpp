@@ -42,9 +42,11 @@ class PointLightDrawingTest : public test::DesktopTest {
         l.intensity = 1.5f;
         return l;
     }
-    // Pixels of the floor `units` to the right of the middle of the screen.
-    Pixel FloorAt(float units) const {
-        return At(kWidth / 2 + static_cast<int>(units * 52), kHeight / 2);
+    // The pixel showing what lies `units` to the right of the middle of the floor, at `height`
+    // above it (nearer the camera, so further out on the screen).
+    Pixel FloorAt(float units, float height = 0.0f) const {
+        return At(kWidth / 2 + static_cast<int>(units * 52.0f * 6.0f / (6.0f - height)),
+                  kHeight / 2);
     }
     static inline const Color kAmbient = RenderSettings::ambientLight;
 };
@@ -76,21 +78,33 @@ TEST_F(PointLightDrawingTest, ALightsColourTintsWhatItLights) {
     EXPECT_GT(p.g, p.b);
 }
 
-// A small box beside a torch is lit by it too (per vertex rather than per pixel); its top,
-// turned away from the light below it, is not.
+// Small objects near a torch are lit by it too: a crate per vertex, a pebble much smaller than
+// the light's reach once as a whole. Their tops, turned away from a light below them, are not.
 TEST_F(PointLightDrawingTest, SmallObjectsNearALightAreLitByIt) {
-    GameObject& box = CreateGameObject("Crate");
-    box.transform().SetPosition({-2.0f, 0.5f, 0});
-    box.transform().SetLocalScale(0.6f);
-    box.AddComponent<MeshRenderer>(PrimitiveMesh::Cube, Color{0.6f, 0.6f, 0.6f, 1.0f});
-    DrawFrame();
-    Pixel unlit = FloorAt(-2.0f);
-    Light& above = Torch({-2.0f, 2.5f, 0}, 3.0f);
-    DrawFrame();
-    EXPECT_GT(FloorAt(-2.0f).r, unlit.r + 40);
-    above.transform().SetPosition({-2.0f, -0.5f, 0});  // under the floor, below the box
-    DrawFrame();
-    EXPECT_NEAR(FloorAt(-2.0f).r, unlit.r, 2);
+    struct Case {
+        const char* name;
+        PrimitiveMesh mesh;
+        float size;
+        float x;
+        float top;  // height of the top above the floor
+    };
+    for (Case c : {Case{"crate", PrimitiveMesh::Cube, 0.6f, -2.0f, 0.8f},
+                   Case{"pebble", PrimitiveMesh::Sphere, 0.4f, 2.0f, 0.7f}}) {
+        SCOPED_TRACE(c.name);
+        GameObject& o = CreateGameObject(c.name);
+        o.transform().SetPosition({c.x, 0.5f, 0});
+        o.transform().SetLocalScale(c.size);
+        o.AddComponent<MeshRenderer>(c.mesh, Color{0.6f, 0.6f, 0.6f, 1.0f});
+        DrawFrame();
+        Pixel unlit = FloorAt(c.x, c.top);
+        Light& torch = Torch({c.x, 2.5f, 0}, 3.0f);
+        DrawFrame();
+        EXPECT_GT(FloorAt(c.x, c.top).r, unlit.r + 40);
+        torch.transform().SetPosition({c.x, -0.5f, 0});  // under the floor, below the object
+        DrawFrame();
+        EXPECT_NEAR(FloorAt(c.x, c.top).r, unlit.r, 2);
+        torch.enabled = false;
+    }
 }
 
 TEST_F(PointLightDrawingTest, AtMostEightPointLightsLightAFrame) {

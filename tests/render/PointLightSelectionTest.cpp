@@ -125,6 +125,46 @@ TEST_F(PointLightSelectionTest, CoarseMeshesBesideALightsReachAreLitPerPixel) {
     EXPECT_FALSE(selection.NeedsPerPixel(0u, 7.0f));  // reached by none
 }
 
+// Small objects are lit once, by the listed lights gathered at their centre as if one light.
+TEST_F(PointLightSelectionTest, LightsGatheredAtAPointAddUpAndComeFromWhereTheyShine) {
+    PointAt({0, 2, 10}, 4.0f, {1.0f, 0.5f, 0.0f, 1.0f});  // 2 above: faded to (1 - 1/4)^2
+    PointAt({-3, 0, 10}, 4.0f);                           // 3 to the left: (1 - 9/16)^2
+    PointAt({3, 0, 10}, 4.0f);                            // 3 to the right
+    PointAt({0, 0, 20}, 4.0f);                            // out of reach
+    Select({0, 0, 10});
+    uint32_t all = selection.Reaching({0, 0, 10}, 20.0f);
+    ASSERT_EQ(PointLightSelection::CountOf(all), 4);
+    PointLightSelection::Gathered g = selection.Gather(all, {0, 0, 10});
+    const float above = 0.75f * 0.75f, side = 0.4375f * 0.4375f;
+    EXPECT_NEAR(g.color.r, above + 2 * side, 1e-5f);
+    EXPECT_NEAR(g.color.g, 0.5f * above + 2 * side, 1e-5f);
+    EXPECT_NEAR(g.color.b, 2 * side, 1e-5f);
+    // The two side lights cancel: the light comes from above.
+    EXPECT_NEAR(g.direction.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(g.direction.y, 1.0f, 1e-5f);
+    // Nothing reaches: no light and no direction.
+    g = selection.Gather(selection.Reaching({0, 0, 40}, 1.0f), {0, 0, 40});
+    EXPECT_EQ(g.color.r + g.color.g + g.color.b, 0.0f);
+    EXPECT_EQ(g.direction, Vector3{});
+    // A light at the very centre lights it without a direction.
+    g = selection.Gather(selection.Reaching({0, 2, 10}, 0.1f), {0, 2, 10});
+    EXPECT_GT(g.color.r, 0.9f);
+}
+
+TEST_F(PointLightSelectionTest, OnlyObjectsSmallBesideEveryLightReachingThemAreLitAsAWhole) {
+    PointAt({0, 0, 10}, 10.0f);
+    PointAt({1, 0, 10}, 2.0f);
+    Select();
+    uint32_t both = selection.Reaching({0.5f, 0, 10}, 0.2f);
+    uint32_t wide = selection.Reaching({-8, 0, 10}, 0.5f);  // the wide light only
+    ASSERT_EQ(PointLightSelection::CountOf(both), 2);
+    ASSERT_EQ(PointLightSelection::CountOf(wide), 1);
+    EXPECT_TRUE(selection.LitAsAWhole(both, 0.2f));
+    EXPECT_FALSE(selection.LitAsAWhole(both, 0.5f));  // large beside the short reach
+    EXPECT_TRUE(selection.LitAsAWhole(wide, 0.5f));
+    EXPECT_TRUE(selection.LitAsAWhole(0u, 100.0f));
+}
+
 TEST_F(PointLightSelectionTest, TheFocusIsWhereTheCameraLooksAtTheGround) {
     ViewFrustum down({0, 12, 8.5f}, Quaternion::Euler(54, 180, 0), 55.0f, 1.78f, 0.3f, 1000.0f);
     Vector3 focus = PointLightSelection::FocusOf(down, 70.0f);

@@ -37,6 +37,8 @@ layout(location = 3) in vec4 iRotation;
 layout(location = 4) in vec3 iScale;
 layout(location = 5) in vec4 iColor;
 layout(location = 6) in uint iLights;
+layout(location = 7) in vec3 iGatheredColor;
+layout(location = 8) in vec3 iGatheredDirection;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
@@ -77,6 +79,8 @@ void main() {
 #else
     received += pointLights(world, n, iLights);
 #endif
+    // The point lights around a small object, gathered once for all of it.
+    received += iGatheredColor * max(dot(n, iGatheredDirection), 0.0);
     vShade.rgb = iColor.rgb * received + uLightColor * specular;
     vShade.a = uFog.z * clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
     vColor = iColor;

@@ -16,9 +16,10 @@ class PointLightSelection;
 // Sunlight, the sky's ambient light, the specular highlight and fog are worked out per vertex:
 // on the flat faces of the primitives they are exact, and a software rasteriser's cost per
 // triangle and per pixel grows with every value carried from the vertices to the pixels. Point
-// lights are worked out per vertex too for objects that are small beside the light's reach;
-// the pixel-lit program works them out per pixel, carrying position and normal there, for large
-// objects such as floors, where a torch's pool of light lies between the vertices.
+// lights come in three ways: gathered once per object into one light for objects small beside
+// their reach (a crowd), per vertex for meshes whose vertices lie close (a floor's grid), and in
+// the pixel-lit program per pixel, carrying position and normal there, for meshes with large
+// faces (a wall, where a torch's pool of light lies between the corners).
 class SceneProgram {
   public:
     // The frame's lighting, shared by both programs.

@@ -23,6 +23,8 @@ namespace {
 
 constexpr GLuint kInstanceAttribute = 2;
 constexpr GLuint kLightsAttribute = 6;
+constexpr GLuint kGatheredColorAttribute = 7;
+constexpr GLuint kGatheredDirectionAttribute = 8;
 constexpr float kSquashSeconds = 0.25f;
 constexpr int kAnimatorRecheckFrames = 30;
 // Kinds in the order the opaque pass draws them.
@@ -113,7 +115,7 @@ std::string SceneRenderer::BuildMesh(int slot) {
                  data.indices.data(), GL_STATIC_DRAW);
     m.indexCount = static_cast<GLsizei>(data.indices.size());
     m.vertexCount = static_cast<GLsizei>(data.vertices.size());
-    for (GLuint a = kInstanceAttribute; a <= kLightsAttribute; ++a) {
+    for (GLuint a = kInstanceAttribute; a <= kGatheredDirectionAttribute; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
     }
@@ -170,7 +172,8 @@ bool SceneRenderer::MakeInstance(MeshRenderer& r, Instance& out, Placement& plac
     if (s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) return false;
     const Quaternion& q = placed.rotation;
     const Color& c = r.materials.front().color;
-    out = {{p.x, p.y, p.z}, {q.x, q.y, q.z, q.w}, {s.x, s.y, s.z}, {c.r, c.g, c.b, c.a}, 0u};
+    out = {
+        {p.x, p.y, p.z}, {q.x, q.y, q.z, q.w}, {s.x, s.y, s.z}, {c.r, c.g, c.b, c.a}, 0u, {}, {}};
     return true;
 }
 
@@ -202,13 +205,25 @@ void SceneRenderer::Collect(const ViewFrustum& view, float screenHeight) {
             level = MeshDetail::LevelFor(round * view.PixelsPerUnit(q.depth, screenHeight));
         }
         q.slot = SlotOf(r->mesh, level);
-        q.instance.lights = pointLights_.Reaching(
+        uint32_t lights = pointLights_.Reaching(
             p, placed.rotation, Vector3::Scale(PrimitiveBounds::HalfExtents(r->mesh), Abs(s)),
             radius);
-        q.program = pointLights_.NeedsPerPixel(q.instance.lights,
-                                               PrimitiveBounds::VertexSpacing(r->mesh, s, level))
-                        ? kPixelLit
-                        : kVertexLit;
+        q.program = kVertexLit;
+        if (pointLights_.LitAsAWhole(lights, radius)) {
+            // Lit once at its centre: the vertices then pay for one light, not for a list.
+            PointLightSelection::Gathered g = pointLights_.Gather(lights, p);
+            q.instance.gatheredColor[0] = g.color.r;
+            q.instance.gatheredColor[1] = g.color.g;
+            q.instance.gatheredColor[2] = g.color.b;
+            q.instance.gatheredDirection[0] = g.direction.x;
+            q.instance.gatheredDirection[1] = g.direction.y;
+            q.instance.gatheredDirection[2] = g.direction.z;
+        } else {
+            q.instance.lights = lights;
+            if (pointLights_.NeedsPerPixel(lights,
+                                           PrimitiveBounds::VertexSpacing(r->mesh, s, level)))
+                q.program = kPixelLit;
+        }
         if (alpha < 1.0f) {
             transparent_.push_back(q);
         } else {
@@ -257,6 +272,8 @@ void SceneRenderer::DrawRange(int slot, size_t first, size_t count) {
     attribute(kInstanceAttribute + 3, 4, offsetof(Instance, color));
     glVertexAttribIPointer(kLightsAttribute, 1, GL_UNSIGNED_INT, sizeof(Instance),
                            reinterpret_cast<void*>(base + offsetof(Instance, lights)));
+    attribute(kGatheredColorAttribute, 3, offsetof(Instance, gatheredColor));
+    attribute(kGatheredDirectionAttribute, 3, offsetof(Instance, gatheredDirection));
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
     ++stats_.drawCalls;

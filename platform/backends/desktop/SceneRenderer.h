@@ -58,7 +58,10 @@ class SceneRenderer : public EngineSystem {
         float rotation[4];
         float scale[3];
         float color[4];
-        uint32_t lights;  // PointLightSelection's packed list
+        uint32_t lights;  // PointLightSelection's packed list, worked out per vertex or pixel
+        // or, for small objects, the point lights gathered at the object's centre
+        float gatheredColor[3];
+        float gatheredDirection[3];
     };
     struct Queued {
         float depth;
