@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "platform/math/Mathf.h"
 
@@ -51,40 +52,66 @@ class Builder {
         for (int i = 0; i < segments; ++i) Add(Ring(i, 0.5f, y), n);
         for (int i = 0; i < segments; ++i) Triangle(centre, first + i, first + (i + 1) % segments);
     }
-    // Rings of a sphere of radius 0.5 from latitude `fromRing` to `toRing` (0 the top pole,
-    // `rings` the bottom one), moved up by `offset` (the two ends of a capsule).
-    void SphereBand(int fromRing, int toRing, float offset) {
+    // One row of a shape turned about the y axis: a ring of `segments` vertices at `radius`
+    // and height `y` whose normals lean up by `normalY` over a horizontal part of `normalOut`,
+    // or a single vertex on the axis when the radius is 0 (a pole). Rows share their vertices
+    // with both neighbouring bands: the shapes carry no texture seam to split them at.
+    struct Row {
+        float radius;
+        float y;
+        float normalOut;
+        float normalY;
+    };
+    uint32_t AddRow(const Row& row) {
         uint32_t first = static_cast<uint32_t>(data.vertices.size());
-        for (int r = fromRing; r <= toRing; ++r) {
-            float polar = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
-            float y = 0.5f * std::cos(polar);
-            float ringRadius = 0.5f * std::sin(polar);
-            for (int s = 0; s <= segments; ++s) {
-                Vector3 p = Ring(s % segments, ringRadius, y);
-                Vector3 normal = r == 0 ? Vector3::up() : (r == rings ? Vector3::down() : p);
-                Add({p.x, p.y + offset, p.z}, normal);
-            }
+        if (row.radius == 0.0f) {
+            Add({0.0f, row.y, 0.0f}, {0.0f, row.normalY, 0.0f});
+            return first;
         }
-        for (int r = 0; r < toRing - fromRing; ++r) {
-            for (int s = 0; s < segments; ++s) {
-                uint32_t a = first + r * (segments + 1) + s;
-                uint32_t b = a + segments + 1;
-                Quad(a, a + 1, b + 1, b);
+        for (int s = 0; s < segments; ++s) {
+            Vector3 out = Ring(s, 1.0f, 0.0f);
+            Add({out.x * row.radius, row.y, out.z * row.radius},
+                {out.x * row.normalOut, row.normalY, out.z * row.normalOut});
+        }
+        return first;
+    }
+    // The band of triangles between two rows made by AddRow.
+    void Band(uint32_t a, bool aPole, uint32_t b, bool bPole) {
+        for (int s = 0; s < segments; ++s) {
+            uint32_t next = static_cast<uint32_t>((s + 1) % segments);
+            if (aPole) {
+                Triangle(a, b + s, b + next);
+            } else if (bPole) {
+                Triangle(a + s, a + next, b);
+            } else {
+                Quad(a + s, a + next, b + next, b + s);
             }
         }
     }
-    // The side of a cylinder of radius 0.5 from y = bottom to y = top.
-    void Tube(float bottom, float top) {
-        uint32_t first = static_cast<uint32_t>(data.vertices.size());
-        for (int s = 0; s <= segments; ++s) {
-            Vector3 p = Ring(s % segments, 0.5f, 0.0f);
-            Add({p.x, top, p.z}, p);
-            Add({p.x, bottom, p.z}, p);
+    // A surface of revolution through the rows from top to bottom.
+    template <class Rows>
+    void Lathe(const Rows& rows) {
+        uint32_t previous = 0;
+        bool previousPole = false;
+        bool firstRow = true;
+        for (const Row& row : rows) {
+            bool pole = row.radius == 0.0f;
+            uint32_t at = AddRow(row);
+            if (!firstRow) Band(previous, previousPole, at, pole);
+            previous = at;
+            previousPole = pole;
+            firstRow = false;
         }
-        for (int s = 0; s < segments; ++s) {
-            uint32_t upper = first + s * 2;
-            Quad(upper, upper + 2, upper + 3, upper + 1);
-        }
+    }
+    // Latitude `r` of a sphere of radius 0.5 (0 the top pole, `rings` the bottom one), moved
+    // up by `offset`.
+    Row SphereRow(int r, float offset) const {
+        float polar = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
+        float ringRadius = 0.5f * std::sin(polar);
+        float y = 0.5f * std::cos(polar);
+        if (r == 0 || r == rings)
+            return {0.0f, r == 0 ? 0.5f + offset : -0.5f + offset, 0.0f, r == 0 ? 1.0f : -1.0f};
+        return {ringRadius, y + offset, ringRadius, y};
     }
 
     const int segments;
@@ -104,30 +131,38 @@ void Cube(Builder& b) {
     }
 }
 
+void Sphere(Builder& b) {
+    std::vector<Builder::Row> rows;
+    for (int r = 0; r <= b.rings; ++r) rows.push_back(b.SphereRow(r, 0.0f));
+    b.Lathe(rows);
+}
+
 void Capsule(Builder& b) {
-    // Two hemispheres half a unit above and below the centre, joined by a tube.
-    b.SphereBand(0, b.rings / 2, 0.5f);
-    b.SphereBand(b.rings / 2, b.rings, -0.5f);
-    b.Tube(-0.5f, 0.5f);
+    // Two hemispheres half a unit above and below the centre; the band between their equators
+    // is the straight side.
+    std::vector<Builder::Row> rows;
+    for (int r = 0; r <= b.rings / 2; ++r) rows.push_back(b.SphereRow(r, 0.5f));
+    for (int r = b.rings / 2; r <= b.rings; ++r) rows.push_back(b.SphereRow(r, -0.5f));
+    b.Lathe(rows);
 }
 
 void Cylinder(Builder& b) {
-    b.Tube(-1.0f, 1.0f);
+    const Builder::Row side[] = {{0.5f, 1.0f, 1.0f, 0.0f}, {0.5f, -1.0f, 1.0f, 0.0f}};
+    b.Lathe(side);
     b.Disc(1.0f, true);
     b.Disc(-1.0f, false);
 }
 
 void Cone(Builder& b) {
-    // The side's normals lean up by the slope: radius 0.5 over height 1.
+    // The side's normals lean up by the slope: radius 0.5 over height 1. Each segment has its
+    // own tip vertex, with the normal of the segment's middle, so the tip is lit like its side.
+    uint32_t ring = b.AddRow({0.5f, -0.5f, 0.5f, 0.25f});
     for (int s = 0; s < b.segments; ++s) {
-        Vector3 p0 = b.Ring(s, 0.5f, -0.5f);
-        Vector3 p1 = b.Ring(s + 1, 0.5f, -0.5f);
-        Vector3 n0{p0.x, 0.25f, p0.z};
-        Vector3 n1{p1.x, 0.25f, p1.z};
-        uint32_t a = b.Add(p0, n0);
-        uint32_t c = b.Add(p1, n1);
-        uint32_t tip = b.Add({0.0f, 0.5f, 0.0f}, n0 + n1);
-        b.Triangle(a, tip, c);
+        uint32_t next = static_cast<uint32_t>((s + 1) % b.segments);
+        const auto& v = b.data.vertices;
+        Vector3 middle = v[ring + s].normal + v[ring + next].normal;
+        uint32_t tip = b.Add({0.0f, 0.5f, 0.0f}, middle);
+        b.Triangle(ring + s, tip, ring + next);
     }
     b.Disc(-0.5f, false);
 }
@@ -153,7 +188,7 @@ MeshData PrimitiveMeshBuilder::Build(PrimitiveMesh mesh, int segments, int rings
             Cube(b);
             break;
         case PrimitiveMesh::Sphere:
-            b.SphereBand(0, b.rings, 0.0f);
+            Sphere(b);
             break;
         case PrimitiveMesh::Capsule:
             Capsule(b);

@@ -17,12 +17,9 @@ class PrimitiveMeshBuilder {
   public:
     static constexpr int kRoundSegments = 16;
     static constexpr int kSphereRings = 10;
-    // The coarse version for objects that cover few pixels.
-    static constexpr int kCoarseRoundSegments = 8;
-    static constexpr int kCoarseSphereRings = 6;
 
     // `segments` around round shapes and `rings` from pole to pole of spheres and capsule ends
-    // (made even).
+    // (made even). MeshDetail lists the coarser versions drawn for objects that cover few pixels.
     static MeshData Build(PrimitiveMesh mesh, int segments = kRoundSegments,
                           int rings = kSphereRings);
 };

@@ -56,6 +56,10 @@ TEST_F(DungeonContentTest, BrokenDungeonContentIsRefusedNamingTheFileAndField) {
          "content/dungeon.json: generator.HallwayMin: 8 must be less than HallwayMax (8), the "
          "upper bound of a hallway's length, which is excluded",
          R"("HallwayMin": 6)", R"("HallwayMin": 8)"},
+        {"rooms.json", R"("range": 6.5, "flicker": 0.3})", R"("range": 6.5, "flicker": 3})",
+         "light.flicker: 3 is out of range (0 to 1)"},
+        {"walls.json", R"("range": 6, "flicker": 0.25})", R"("range": 0, "flicker": 0.25})",
+         "light.range: 0 is out of range"},
         {"dungeon.json", R"("GenerationMethod": "OPEN")", R"("GenerationMethod": "MAZE")",
          "content/dungeon.json: generator.GenerationMethod"},
         {"dungeon.json", R"("RoomWidth": 10)", R"("RoomWidth": 12)",

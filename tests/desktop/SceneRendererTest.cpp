@@ -26,8 +26,15 @@ class SceneRendererTest : public test::DesktopTest {
     }
     void TearDown() override {
         RenderSettings::fog = true;
+        RenderSettings::fogColor = kFogColor;
+        RenderSettings::fogStartDistance = kFogStart;
+        RenderSettings::fogEndDistance = kFogEnd;
         DesktopTest::TearDown();
     }
+    const RenderStats& Drawn() const { return backend().sceneRenderer().statsLastFrame(); }
+    static inline const Color kFogColor = RenderSettings::fogColor;
+    static inline const float kFogStart = RenderSettings::fogStartDistance;
+    static inline const float kFogEnd = RenderSettings::fogEndDistance;
     MeshRenderer& Put(PrimitiveMesh mesh, Color color, Vector3 position, Vector3 euler = {}) {
         GameObject& o = CreateGameObject("Shape");
         o.transform().SetPosition(position);
@@ -144,10 +151,89 @@ TEST_F(SceneRendererTest, ManyObjectsOfOneMeshDrawInOneCall) {
         Put(PrimitiveMesh::Cube, Color::white(),
             {static_cast<float>(i % 20) - 10.0f, static_cast<float>(i / 20) - 7.0f, 30.0f});
     }
-    for (int i = 0; i < 5; ++i) Put(PrimitiveMesh::Sphere, Color::white(), {0, 0, 20.0f + i});
+    // At one distance, so that they share a level of detail.
+    for (int i = 0; i < 5; ++i) {
+        Put(PrimitiveMesh::Sphere, Color::white(), {static_cast<float>(i) - 2.0f, 0, 20.0f});
+    }
     DrawFrame();
     EXPECT_EQ(backend().sceneRenderer().instancesLastFrame(), 305);
     EXPECT_EQ(backend().sceneRenderer().drawCallsLastFrame(), 2);
+}
+
+// Out of view to the side, behind, and beyond the far plane: none of these reach the GPU.
+TEST_F(SceneRendererTest, ObjectsOutOfViewAreCulledAndNotDrawn) {
+    camera->farClipPlane = 100.0f;
+    Put(PrimitiveMesh::Cube, Color::red(), {0, 0, 5});
+    Put(PrimitiveMesh::Cube, Color::green(), {0, 0, -5});
+    Put(PrimitiveMesh::Sphere, Color::green(), {40, 0, 5});
+    Put(PrimitiveMesh::Capsule, Color::green(), {0, 0, 150});
+    // A long wall whose middle is off to the side still shows its near end.
+    Put(PrimitiveMesh::Cube, Color::blue(), {-8, 0, 6}).transform().SetLocalScale({10, 1, 1});
+    DrawFrame();
+    EXPECT_EQ(Drawn().instances, 2);
+    EXPECT_EQ(Drawn().culled, 3);
+    EXPECT_GT(Centre().r, 150);
+    EXPECT_GT(Count(0, 0, kWidth / 4, kHeight, [](Pixel p) { return p.b > 60; }), 100);
+    EXPECT_EQ(Count(0, 0, kWidth, kHeight, [](Pixel p) { return p.g > 60; }), 0);
+}
+
+// Past the fog's end everything is fog colour. When the background is fog colour too, what
+// lies there cannot show and is culled; against another background its silhouette shows.
+TEST_F(SceneRendererTest, BeyondTheFogsEndObjectsAreCulledOnlyWhereTheBackgroundHidesThem) {
+    RenderSettings::fog = true;
+    RenderSettings::fogColor = {0.2f, 0.4f, 0.6f, 1.0f};
+    RenderSettings::fogStartDistance = 5.0f;
+    RenderSettings::fogEndDistance = 20.0f;
+    Put(PrimitiveMesh::Cube, Color::red(), {0, 0, 40}).transform().SetLocalScale(10.0f);
+    Put(PrimitiveMesh::Cube, Color::red(), {3, 0, 10});  // inside the fog, drawn
+    camera->backgroundColor = RenderSettings::fogColor;
+    DrawFrame();
+    EXPECT_EQ(Drawn().culled, 1);
+    EXPECT_EQ(Drawn().instances, 1);
+    Pixel c = Centre();
+    EXPECT_NEAR(c.r, 51, 2);
+    EXPECT_NEAR(c.b, 153, 2);
+
+    camera->backgroundColor = Color::black();
+    DrawFrame();
+    EXPECT_EQ(Drawn().culled, 0);
+    EXPECT_EQ(Drawn().instances, 2);
+    c = Centre();
+    EXPECT_NEAR(c.g, 102, 3);   // the far cube, all fog
+    EXPECT_LT(At(5, 5).b, 10);  // the background
+}
+
+TEST_F(SceneRendererTest, RoundShapesFarAwayAreDrawnWithFewerTriangles) {
+    MeshRenderer& ball = Put(PrimitiveMesh::Sphere, Color::white(), {0, 0, 2});
+    DrawFrame();
+    int64_t near = Drawn().triangles;
+    ball.transform().SetPosition({0, 0, 60});
+    DrawFrame();
+    EXPECT_LT(Drawn().triangles * 4, near);
+    EXPECT_EQ(Drawn().instances, 1);
+    // A box has no round outline: the same near or far.
+    ball.mesh = PrimitiveMesh::Cube;
+    DrawFrame();
+    EXPECT_EQ(Drawn().triangles, 12);
+}
+
+// With no light in the scene a default sun lights it; a scene whose sun is switched off is lit
+// by the sky alone.
+TEST_F(SceneRendererTest, ASwitchedOffSunLeavesOnlyTheSkysLight) {
+    Put(PrimitiveMesh::Cube, Color::white(), {0, 0, 5});
+    DrawFrame();
+    int sunlit = Centre().r;
+    Light* sun = FindObjectOfType<Light>();
+    ASSERT_NE(sun, nullptr);
+    sun->enabled = false;
+    DrawFrame();
+    int sky = Centre().r;
+    EXPECT_LT(sky, sunlit - 60);
+    EXPECT_GT(sky, 30);
+    Engine::Get().Destroy(sun->gameObject());
+    DrawFrame();  // destroyed at the end of this frame
+    DrawFrame();
+    EXPECT_GT(Centre().r, sky + 30);
 }
 
 }  // namespace

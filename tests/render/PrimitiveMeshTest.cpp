@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <tuple>
+
+#include "platform/render/MeshDetail.h"
 
 namespace orvo {
 namespace {
@@ -11,6 +15,7 @@ struct ShapeCase {
     PrimitiveMesh mesh;
     const char* name;
     Vector3 halfExtents;
+    bool closed;
 };
 
 class PrimitiveMeshTest : public ::testing::TestWithParam<ShapeCase> {};
@@ -54,15 +59,48 @@ TEST_P(PrimitiveMeshTest, TheShapeHasItsDocumentedSize) {
     EXPECT_NEAR(-lo.z, h.z, 1e-4f);
 }
 
+// Every level of detail is a closed surface (the plane and the quad aside): each edge of a
+// triangle meets the same edge of one other triangle, run the other way. Rows of vertices that
+// are shared between bands, or a missing band, show up here as a crack the background shows
+// through.
+TEST_P(PrimitiveMeshTest, EveryLevelOfDetailIsClosedAndFacesOutward) {
+    using Point = std::tuple<long, long, long>;
+    auto key = [](Vector3 v) {
+        return Point{std::lround(v.x * 1e4f), std::lround(v.y * 1e4f), std::lround(v.z * 1e4f)};
+    };
+    for (const MeshDetail::Level& level : MeshDetail::kTable) {
+        MeshData m = PrimitiveMeshBuilder::Build(GetParam().mesh, level.segments, level.rings);
+        std::map<std::pair<Point, Point>, int> edges;
+        for (size_t i = 0; i < m.indices.size(); i += 3) {
+            Vector3 p[3];
+            for (int k = 0; k < 3; ++k) p[k] = m.vertices.at(m.indices[i + k]).position;
+            Vector3 facing = Vector3::Cross(p[1] - p[0], p[2] - p[0]);
+            Vector3 outward = (p[0] + p[1] + p[2]) / 3.0f;
+            if (GetParam().mesh == PrimitiveMesh::Plane) outward = Vector3::up();
+            if (GetParam().mesh == PrimitiveMesh::Quad) outward = Vector3::back();
+            EXPECT_GT(Vector3::Dot(facing, outward), 0.0f)
+                << level.segments << " segments, triangle " << i / 3;
+            for (int k = 0; k < 3; ++k) ++edges[{key(p[k]), key(p[(k + 1) % 3])}];
+        }
+        if (!GetParam().closed) continue;
+        for (const auto& [edge, count] : edges) {
+            auto back = edges.find({edge.second, edge.first});
+            ASSERT_EQ(count, 1) << level.segments << " segments: an edge used twice one way";
+            ASSERT_TRUE(back != edges.end() && back->second == 1)
+                << level.segments << " segments: an open edge";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, PrimitiveMeshTest,
-    ::testing::Values(ShapeCase{PrimitiveMesh::Cube, "Cube", {0.5f, 0.5f, 0.5f}},
-                      ShapeCase{PrimitiveMesh::Sphere, "Sphere", {0.5f, 0.5f, 0.5f}},
-                      ShapeCase{PrimitiveMesh::Capsule, "Capsule", {0.5f, 1.0f, 0.5f}},
-                      ShapeCase{PrimitiveMesh::Cylinder, "Cylinder", {0.5f, 1.0f, 0.5f}},
-                      ShapeCase{PrimitiveMesh::Cone, "Cone", {0.5f, 0.5f, 0.5f}},
-                      ShapeCase{PrimitiveMesh::Plane, "Plane", {5.0f, 0.0f, 5.0f}},
-                      ShapeCase{PrimitiveMesh::Quad, "Quad", {0.5f, 0.5f, 0.0f}}),
+    ::testing::Values(ShapeCase{PrimitiveMesh::Cube, "Cube", {0.5f, 0.5f, 0.5f}, true},
+                      ShapeCase{PrimitiveMesh::Sphere, "Sphere", {0.5f, 0.5f, 0.5f}, true},
+                      ShapeCase{PrimitiveMesh::Capsule, "Capsule", {0.5f, 1.0f, 0.5f}, true},
+                      ShapeCase{PrimitiveMesh::Cylinder, "Cylinder", {0.5f, 1.0f, 0.5f}, true},
+                      ShapeCase{PrimitiveMesh::Cone, "Cone", {0.5f, 0.5f, 0.5f}, true},
+                      ShapeCase{PrimitiveMesh::Plane, "Plane", {5.0f, 0.0f, 5.0f}, false},
+                      ShapeCase{PrimitiveMesh::Quad, "Quad", {0.5f, 0.5f, 0.0f}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "support/ShippedContentFixture.h"
 
 namespace orvo::test {
@@ -118,6 +119,9 @@ TEST_F(GameplayScenarioTest, RunStartsInADungeonAndLoopsIntoAnotherKeepingTheLev
         ++braziers;
         NavMeshHit hit;
         EXPECT_FALSE(NavMesh::SamplePosition(prop->position(), hit, 0.3f, NavMesh::AllAreas));
+        Light* flame = prop->gameObject().GetComponentInChildren<Light>();
+        ASSERT_NE(flame, nullptr) << "a brazier lights the room around it";
+        EXPECT_EQ(flame->type, LightType::Point);
     }
     EXPECT_EQ(braziers, 4);
     EXPECT_NE(FindObjectOfType<FadeProps>(), nullptr) << "the end room's statues fade";

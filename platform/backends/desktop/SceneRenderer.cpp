@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PrimitiveBounds.h"
 #include "platform/render/PrimitiveMeshBuilder.h"
 #include "platform/render/RenderSettings.h"
 
@@ -20,64 +21,39 @@ namespace orvo {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec3 iPosition;
-layout(location = 3) in vec4 iRotation;
-layout(location = 4) in vec3 iScale;
-layout(location = 5) in vec4 iColor;
-uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-vec3 rotate(vec4 q, vec3 v) {
-    vec3 t = 2.0 * cross(q.xyz, v);
-    return v + q.w * t + cross(q.xyz, t);
-}
-void main() {
-    vWorld = iPosition + rotate(iRotation, aPosition * iScale);
-    // Normals scale inversely, so that squashed spheres still light correctly.
-    vNormal = rotate(iRotation, aNormal / iScale);
-    vColor = iColor;
-    gl_Position = uViewProjection * vec4(vWorld, 1.0);
-}
-)";
-
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on
-out vec4 fragColor;
-void main() {
-    vec3 n = normalize(vNormal);
-    vec3 toLight = -uLightDirection;
-    float diffuse = max(dot(n, toLight), 0.0);
-    // Sky above, ground bounce below: a soft ambient that still shows the shape.
-    vec3 ambient = uAmbient * mix(0.65, 1.1, n.y * 0.5 + 0.5);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    vec3 halfway = normalize(toLight + toEye);
-    float specular = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), 40.0) * 0.18 : 0.0;
-    vec3 lit = vColor.rgb * (ambient + uLightColor * diffuse) + uLightColor * specular;
-    float distance = length(uCameraPosition - vWorld);
-    float fog = uFog.z * clamp((distance - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
-    fragColor = vec4(mix(lit, uFogColor, fog), vColor.a);
-}
-)";
-
 constexpr GLuint kInstanceAttribute = 2;
-
-// Radius of each primitive's bounding sphere at scale 1, in the order of PrimitiveMesh.
-constexpr float kBoundingRadius[SceneRenderer::kMeshKinds] = {0.87f, 0.5f,  1.0f, 1.12f,
-                                                              0.71f, 7.08f, 0.71f};
+constexpr GLuint kLightsAttribute = 6;
+constexpr GLuint kGatheredColorAttribute = 7;
+constexpr GLuint kGatheredDirectionAttribute = 8;
 constexpr float kSquashSeconds = 0.25f;
 constexpr int kAnimatorRecheckFrames = 30;
+// Kinds in the order the opaque pass draws them.
+constexpr PrimitiveMesh kKindOrder[SceneRenderer::kMeshKinds] = {
+    PrimitiveMesh::Capsule, PrimitiveMesh::Sphere, PrimitiveMesh::Cone, PrimitiveMesh::Cylinder,
+    PrimitiveMesh::Cube,    PrimitiveMesh::Quad,   PrimitiveMesh::Plane};
+
+int SlotOf(PrimitiveMesh kind, int level) {
+    return static_cast<int>(kind) * SceneRenderer::kDetailLevels + level;
+}
+
+Vector3 Abs(Vector3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+
+// A scene without any directional light gets a default sun; one whose suns are all off or
+// inactive gets none.
+bool HasDirectionalLight() {
+    for (const Light* l : Light::All()) {
+        if (l->type == LightType::Directional) return true;
+    }
+    return false;
+}
+
+bool SameColor(const Color& a, const Color& b) {
+    constexpr float step = 1.0f / 255.0f;
+    return std::fabs(a.r - b.r) < step && std::fabs(a.g - b.g) < step &&
+           std::fabs(a.b - b.b) < step;
+}
 
 }  // namespace
 
@@ -91,46 +67,58 @@ SceneRenderer::~SceneRenderer() {
 }
 
 std::string SceneRenderer::Initialise() {
-    std::string error = program_.Build(kVertexShader, kFragmentShader);
-    if (!error.empty()) return error;
+    for (int p = 0; p < kPrograms; ++p) {
+        std::string error = programs_[static_cast<size_t>(p)].Build(p == kPixelLit);
+        if (!error.empty()) return error;
+    }
     glGenBuffers(1, &instanceBuffer_);
     for (int slot = 0; slot < kMeshSlots; ++slot) {
-        auto kind = static_cast<PrimitiveMesh>(slot / kDetailLevels);
-        bool coarse = slot % kDetailLevels == 1;
-        MeshData data =
-            coarse ? PrimitiveMeshBuilder::Build(kind, PrimitiveMeshBuilder::kCoarseRoundSegments,
-                                                 PrimitiveMeshBuilder::kCoarseSphereRings)
-                   : PrimitiveMeshBuilder::Build(kind);
-        GpuMesh& m = meshes_[slot];
-        glGenVertexArrays(1, &m.vao);
-        glBindVertexArray(m.vao);
-        glGenBuffers(1, &m.vertices);
-        glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshData::Vertex)),
-                     data.vertices.data(), GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshData::Vertex),
-                              reinterpret_cast<void*>(offsetof(MeshData::Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshData::Vertex),
-                              reinterpret_cast<void*>(offsetof(MeshData::Vertex, normal)));
-        glGenBuffers(1, &m.indices);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
-                     data.indices.data(), GL_STATIC_DRAW);
-        m.indexCount = static_cast<GLsizei>(data.indices.size());
-        for (GLuint a = kInstanceAttribute; a < kInstanceAttribute + 4; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
-        opaque_[slot].reserve(1024);
+        std::string error = BuildMesh(slot);
+        if (!error.empty()) return error;
     }
+    for (auto& bucket : opaque_) bucket.reserve(128);  // they grow to the scene in the first frames
     glBindVertexArray(0);
+    size_t next = 0;
+    for (PrimitiveMesh kind : kKindOrder) {
+        for (int level = 0; level < kDetailLevels; ++level)
+            drawOrder_[next++] = SlotOf(kind, level);
+    }
     transparent_.reserve(512);
     upload_.reserve(4096);
     ready_ = true;
+    return {};
+}
+
+std::string SceneRenderer::BuildMesh(int slot) {
+    auto kind = static_cast<PrimitiveMesh>(slot / kDetailLevels);
+    const MeshDetail::Level& level = MeshDetail::kTable[slot % kDetailLevels];
+    MeshData data = PrimitiveMeshBuilder::Build(kind, level.segments, level.rings);
+    if (data.indices.empty()) return "no triangles for a primitive mesh";
+    GpuMesh& m = meshes_[static_cast<size_t>(slot)];
+    glGenVertexArrays(1, &m.vao);
+    glBindVertexArray(m.vao);
+    glGenBuffers(1, &m.vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vertices);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshData::Vertex)),
+                 data.vertices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshData::Vertex),
+                          reinterpret_cast<void*>(offsetof(MeshData::Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshData::Vertex),
+                          reinterpret_cast<void*>(offsetof(MeshData::Vertex, normal)));
+    glGenBuffers(1, &m.indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    m.indexCount = static_cast<GLsizei>(data.indices.size());
+    m.vertexCount = static_cast<GLsizei>(data.vertices.size());
+    for (GLuint a = kInstanceAttribute; a <= kGatheredDirectionAttribute; ++a) {
+        glEnableVertexAttribArray(a);
+        glVertexAttribDivisor(a, 1);
+    }
     return {};
 }
 
@@ -151,14 +139,19 @@ void SceneRenderer::ApplyMotion(MeshRenderer& r, Vector3& position, Vector3& sca
         cache.speed += (std::fmin(measured, 20.0f) - cache.speed) * 0.2f;
     }
     cache.lastPosition = origin;
-    float fromParameters = std::hypot(anim->GetFloat("MoveX"), anim->GetFloat("MoveZ"));
-    float speed = std::fmax(fromParameters, cache.speed);
+    // The parts of one model come one after another: read the animator's values once for them.
+    if (animatorRead_.animator != anim || animatorRead_.frame != frame) {
+        animatorRead_ = {
+            anim, frame, std::hypot(anim->GetFloat("MoveX"), anim->GetFloat("MoveZ")),
+            std::min({anim->SecondsSinceTrigger("Melee"), anim->SecondsSinceTrigger("Cast"),
+                      anim->SecondsSinceTrigger("Attack")})};
+    }
+    float speed = std::fmax(animatorRead_.moveSpeed, cache.speed);
     float moving = Mathf::Clamp01(speed / 4.0f);
     cache.bobPhase = std::fmod(cache.bobPhase + dt * (9.0f + speed), 2.0f * Mathf::PI);
     float bob = std::fabs(std::sin(cache.bobPhase)) * 0.09f * moving;
 
-    double since = std::min({anim->SecondsSinceTrigger("Melee"), anim->SecondsSinceTrigger("Cast"),
-                             anim->SecondsSinceTrigger("Attack")});
+    double since = animatorRead_.sinceAttack;
     float squash = 0.0f;
     if (since >= 0.0 && since < kSquashSeconds) {
         squash = std::sin(Mathf::PI * static_cast<float>(since) / kSquashSeconds);
@@ -169,22 +162,22 @@ void SceneRenderer::ApplyMotion(MeshRenderer& r, Vector3& position, Vector3& sca
     scale = Vector3::Scale(scale, factor);
 }
 
-bool SceneRenderer::MakeInstance(MeshRenderer& r, Instance& out, Vector3& worldPosition) {
+bool SceneRenderer::MakeInstance(MeshRenderer& r, Instance& out, Placement& placed) {
     const Transform& t = r.transform();
-    Vector3 p = t.position();
-    Quaternion q = t.rotation();
-    Vector3 s = t.lossyScale();
+    placed = {t.position(), t.rotation(), t.lossyScale()};
+    Vector3& p = placed.position;
+    Vector3& s = placed.scale;
     ApplyMotion(r, p, s);
     // A zero scale would divide the normals by zero; such an object is invisible anyway.
     if (s.x == 0.0f || s.y == 0.0f || s.z == 0.0f) return false;
+    const Quaternion& q = placed.rotation;
     const Color& c = r.materials.front().color;
-    out = {{p.x, p.y, p.z}, {q.x, q.y, q.z, q.w}, {s.x, s.y, s.z}, {c.r, c.g, c.b, c.a}};
-    worldPosition = p;
+    out = {
+        {p.x, p.y, p.z}, {q.x, q.y, q.z, q.w}, {s.x, s.y, s.z}, {c.r, c.g, c.b, c.a}, 0u, {}, {}};
     return true;
 }
 
-void SceneRenderer::Collect(Vector3 cameraPosition, Vector3 cameraForward, float nearPlane,
-                            float pixelsPerUnit) {
+void SceneRenderer::Collect(const ViewFrustum& view, float screenHeight) {
     for (auto& bucket : opaque_) bucket.clear();
     transparent_.clear();
     for (MeshRenderer* r : MeshRenderer::All()) {
@@ -195,31 +188,64 @@ void SceneRenderer::Collect(Vector3 cameraPosition, Vector3 cameraForward, float
         if (alpha <= 0.0f) continue;
         const int kind = static_cast<int>(r->mesh);
         if (kind < 0 || kind >= kMeshKinds) continue;
-        Instance instance;
-        Vector3 p;
-        if (!MakeInstance(*r, instance, p)) continue;
-        float depth = Vector3::Dot(p - cameraPosition, cameraForward);
-        float largest =
-            std::fmax(std::fabs(instance.scale[0]),
-                      std::fmax(std::fabs(instance.scale[1]), std::fabs(instance.scale[2])));
-        float radius = kBoundingRadius[kind] * largest;
-        if (depth + radius < nearPlane) continue;  // wholly behind the camera
-        bool coarse = depth > radius && radius * pixelsPerUnit / depth < kCoarseBelowPixels;
-        int slot = kind * kDetailLevels + (coarse ? 1 : 0);
-        if (alpha < 1.0f) {
-            transparent_.push_back({depth, slot, instance});
+        Queued q;
+        Placement placed;
+        if (!MakeInstance(*r, q.instance, placed)) continue;
+        const Vector3 p = placed.position;
+        const Vector3 s = placed.scale;
+        float radius = PrimitiveBounds::BoundingRadius(r->mesh, s);
+        if (!view.Intersects(p, radius)) {
+            ++stats_.culled;
+            continue;
+        }
+        q.depth = view.Depth(p);
+        float round = PrimitiveBounds::RoundRadius(r->mesh, s);
+        int level = 0;
+        if (round > 0.0f && q.depth > round) {
+            level = MeshDetail::LevelFor(round * view.PixelsPerUnit(q.depth, screenHeight));
+        }
+        q.slot = SlotOf(r->mesh, level);
+        uint32_t lights = pointLights_.Reaching(
+            p, placed.rotation, Vector3::Scale(PrimitiveBounds::HalfExtents(r->mesh), Abs(s)),
+            radius);
+        q.program = kVertexLit;
+        if (pointLights_.LitAsAWhole(lights, radius)) {
+            // Lit once at its centre: the vertices then pay for one light, not for a list.
+            PointLightSelection::Gathered g = pointLights_.Gather(lights, p);
+            q.instance.gatheredColor[0] = g.color.r;
+            q.instance.gatheredColor[1] = g.color.g;
+            q.instance.gatheredColor[2] = g.color.b;
+            q.instance.gatheredDirection[0] = g.direction.x;
+            q.instance.gatheredDirection[1] = g.direction.y;
+            q.instance.gatheredDirection[2] = g.direction.z;
         } else {
-            opaque_[slot].push_back(instance);
+            q.instance.lights = lights;
+            if (pointLights_.NeedsPerPixel(lights,
+                                           PrimitiveBounds::VertexSpacing(r->mesh, s, level)))
+                q.program = kPixelLit;
+        }
+        if (alpha < 1.0f) {
+            transparent_.push_back(q);
+        } else {
+            Bucket(q.program, q.slot).push_back(q);
         }
     }
+    for (auto& bucket : opaque_) {
+        std::sort(bucket.begin(), bucket.end(),
+                  [](const Queued& a, const Queued& b) { return a.depth < b.depth; });
+    }
     std::sort(transparent_.begin(), transparent_.end(),
-              [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
+              [](const Queued& a, const Queued& b) { return a.depth > b.depth; });
 }
 
 void SceneRenderer::Upload() {
     upload_.clear();
-    for (const auto& bucket : opaque_) upload_.insert(upload_.end(), bucket.begin(), bucket.end());
-    for (const Transparent& t : transparent_) upload_.push_back(t.instance);
+    for (int program = 0; program < kPrograms; ++program) {
+        for (int slot : drawOrder_) {
+            for (const Queued& q : Bucket(program, slot)) upload_.push_back(q.instance);
+        }
+    }
+    for (const Queued& q : transparent_) upload_.push_back(q.instance);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     size_t bytes = upload_.size() * sizeof(Instance);
     if (bytes > instanceCapacity_) instanceCapacity_ = std::max(bytes * 2, size_t{64 * 1024});
@@ -230,9 +256,9 @@ void SceneRenderer::Upload() {
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), upload_.data());
 }
 
-void SceneRenderer::DrawRange(int mesh, size_t first, size_t count) {
+void SceneRenderer::DrawRange(int slot, size_t first, size_t count) {
     if (count == 0) return;
-    const GpuMesh& m = meshes_[mesh];
+    const GpuMesh& m = meshes_[static_cast<size_t>(slot)];
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const size_t base = first * sizeof(Instance);
@@ -244,35 +270,41 @@ void SceneRenderer::DrawRange(int mesh, size_t first, size_t count) {
     attribute(kInstanceAttribute + 1, 4, offsetof(Instance, rotation));
     attribute(kInstanceAttribute + 2, 3, offsetof(Instance, scale));
     attribute(kInstanceAttribute + 3, 4, offsetof(Instance, color));
+    glVertexAttribIPointer(kLightsAttribute, 1, GL_UNSIGNED_INT, sizeof(Instance),
+                           reinterpret_cast<void*>(base + offsetof(Instance, lights)));
+    attribute(kGatheredColorAttribute, 3, offsetof(Instance, gatheredColor));
+    attribute(kGatheredDirectionAttribute, 3, offsetof(Instance, gatheredDirection));
     glDrawElementsInstanced(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(count));
-    ++drawCalls_;
+    ++stats_.drawCalls;
+    const auto n = static_cast<int64_t>(count);
+    stats_.vertices += n * m.vertexCount;
+    stats_.triangles += n * (m.indexCount / 3);
 }
 
-void SceneRenderer::SetUniforms(const float* viewProjection, Vector3 cameraPosition) {
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(program_.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection);
-    glUniform3f(program_.Uniform("uCameraPosition"), cameraPosition.x, cameraPosition.y,
-                cameraPosition.z);
-    Vector3 direction = Vector3{0.35f, -1.0f, 0.45f}.normalized();
-    Color light{1.0f, 0.96f, 0.9f, 1.0f};
-    if (const Light* l = FindObjectOfType<Light>()) {
-        direction = l->transform().forward();
-        light = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity};
+void SceneRenderer::UsePrograms(const float* viewProjection, Vector3 cameraPosition) {
+    SceneProgram::Lighting l{viewProjection,
+                             cameraPosition,
+                             Vector3{0.35f, -1.0f, 0.45f}.normalized(),
+                             {1.0f, 0.96f, 0.9f, 1.0f},
+                             RenderSettings::ambientLight,
+                             RenderSettings::fogColor,
+                             RenderSettings::fogStartDistance,
+                             RenderSettings::fogEndDistance,
+                             RenderSettings::fog};
+    if (const Light* sun = Light::Sun()) {
+        l.sunDirection = sun->transform().forward();
+        l.sunColor = {sun->color.r * sun->intensity, sun->color.g * sun->intensity,
+                      sun->color.b * sun->intensity, 1.0f};
+    } else if (HasDirectionalLight()) {
+        l.sunColor = Color::black();  // the scene's sun is switched off: only the sky lights it
     }
-    glUniform3f(program_.Uniform("uLightDirection"), direction.x, direction.y, direction.z);
-    glUniform3f(program_.Uniform("uLightColor"), light.r, light.g, light.b);
-    const Color& a = RenderSettings::ambientLight;
-    glUniform3f(program_.Uniform("uAmbient"), a.r, a.g, a.b);
-    const Color& fog = RenderSettings::fogColor;
-    glUniform3f(program_.Uniform("uFogColor"), fog.r, fog.g, fog.b);
-    glUniform3f(program_.Uniform("uFog"), RenderSettings::fogStartDistance,
-                RenderSettings::fogEndDistance, RenderSettings::fog ? 1.0f : 0.0f);
+    programs_[kPixelLit].Use(l, pointLights_);
+    programs_[kVertexLit].Use(l, pointLights_);
 }
 
 void SceneRenderer::Render() {
-    drawCalls_ = 0;
-    instances_ = 0;
+    stats_ = {};
     if (!ready_) return;
     int width = Screen::width();
     int height = Screen::height();
@@ -284,16 +316,22 @@ void SceneRenderer::Render() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera || width <= 0 || height <= 0) return;
 
-    Vector3 cameraPosition = camera->transform().position();
-    Vector3 cameraForward = camera->transform().forward();
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    ViewFrustum view = ViewFrustum::Of(*camera, aspect);
+    // Past the fog's end everything is fog colour; when that is the background too, what lies
+    // there cannot be told from it.
+    if (RenderSettings::fog && SameColor(clear, RenderSettings::fogColor)) {
+        view.LimitFar(std::fmax(RenderSettings::fogEndDistance, camera->nearClipPlane));
+    }
+    float farthest = RenderSettings::fog ? RenderSettings::fogEndDistance : camera->farClipPlane;
+    pointLights_.Select(view, PointLightSelection::FocusOf(view, farthest), Time::unscaledTime());
+    stats_.pointLights = pointLights_.count();
+    stats_.pointLightsInView = pointLights_.inView();
     float viewProjection[16];
-    CameraMatrix::ViewProjection(*camera, static_cast<float>(width) / static_cast<float>(height),
-                                 viewProjection);
-    float pixelsPerUnit =
-        0.5f * static_cast<float>(height) / std::tan(camera->fieldOfView * 0.5f * Mathf::Deg2Rad);
-    Collect(cameraPosition, cameraForward, camera->nearClipPlane, pixelsPerUnit);
+    CameraMatrix::ViewProjection(*camera, aspect, viewProjection);
+    Collect(view, static_cast<float>(height));
     Upload();
-    SetUniforms(viewProjection, cameraPosition);
+    UsePrograms(viewProjection, view.position());
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -302,24 +340,33 @@ void SceneRenderer::Render() {
     glFrontFace(GL_CW);  // see the class comment: the z flip mirrors the winding
     glDisable(GL_BLEND);
     size_t first = 0;
-    for (int slot = 0; slot < kMeshSlots; ++slot) {
-        DrawRange(slot, first, opaque_[slot].size());
-        first += opaque_[slot].size();
+    for (int program = 0; program < kPrograms; ++program) {
+        programs_[static_cast<size_t>(program)].Bind();
+        for (int slot : drawOrder_) {
+            size_t n = Bucket(program, slot).size();
+            DrawRange(slot, first, n);
+            first += n;
+        }
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     // Runs of the same mesh still draw in one call; the order between runs stays back to front.
     for (size_t i = 0; i < transparent_.size();) {
+        const Queued& run = transparent_[i];
         size_t end = i + 1;
-        while (end < transparent_.size() && transparent_[end].mesh == transparent_[i].mesh) ++end;
-        DrawRange(transparent_[i].mesh, first + i, end - i);
+        while (end < transparent_.size() && transparent_[end].slot == run.slot &&
+               transparent_[end].program == run.program) {
+            ++end;
+        }
+        programs_[static_cast<size_t>(run.program)].Bind();
+        DrawRange(run.slot, first + i, end - i);
         i = end;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    instances_ = static_cast<int>(upload_.size());
+    stats_.instances = static_cast<int>(upload_.size());
 }
 
 }  // namespace orvo

@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Scrollbar.h"
 #include "platform/ui/Selectable.h"
@@ -36,11 +37,11 @@ Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// The state tint of a selectable widget's face.
-Color StateTint(const Selectable& s) {
+// The state tint of a selectable widget's face; `selected` is the event system's selection.
+Color StateTint(const Selectable& s, const GameObject* selected) {
     if (!s.interactable) return s.colors.disabled;
     if (s.pressed) return s.colors.pressed;
-    if (s.IsSelected()) return s.colors.selected;
+    if (selected && selected == &s.gameObject()) return s.colors.selected;
     if (s.hovered) return s.colors.highlighted;
     return s.colors.normal;
 }
@@ -102,6 +103,9 @@ void WidgetRenderer::Render() {
     scale_ = UILayout::CanvasScale();
     screenHeight_ = static_cast<float>(height);
     gamepad_ = InputSystem::Get().isGamepad();
+    // Looked up once per frame: without an event system the lookup walks the whole scene.
+    const EventSystem* events = EventSystem::current();
+    selected_ = events ? events->currentSelectedGameObject() : nullptr;
     pulse_ = 0.5f + 0.5f * std::sin(static_cast<float>(Time::unscaledTime()) * 6.0f);
 
     ImGui_ImplOpenGL3_NewFrame();
@@ -146,7 +150,7 @@ void WidgetRenderer::DrawNode(ImDrawList& list, const UILayout::Node& node) {
                      1.0f, label->outline);
     }
     const Selectable* s = o.GetComponent<Selectable>();
-    if (s && gamepad_ && s->IsSelected() && s->interactable) {
+    if (s && gamepad_ && selected_ == &o && s->interactable) {
         // The gamepad user's only cue: a pulsing frame around the selection.
         float grow = 3.0f + 2.0f * pulse_;
         list.AddRect(ImVec2(box.left - grow, box.top - grow),
@@ -160,7 +164,8 @@ void WidgetRenderer::DrawImage(ImDrawList& list, const GameObject& o, const Labe
     const Image* image = o.GetComponent<Image>();
     if (!image) return;
     Color color = image->color;
-    if (const Selectable* s = o.GetComponent<Selectable>()) color = Multiply(color, StateTint(*s));
+    if (const Selectable* s = o.GetComponent<Selectable>())
+        color = Multiply(color, StateTint(*s, selected_));
     const Sprite* sprite = image->sprite;
     if (sprite) color = Multiply(color, sprite->tint);
     if (color.a <= 0.0f || box.width <= 0.0f || box.height <= 0.0f) return;
@@ -180,7 +185,7 @@ void WidgetRenderer::DrawSlider(ImDrawList& list, const GameObject& o,
                                 const LabelDrawer::Box& box) {
     const Slider* slider = o.GetComponent<Slider>();
     if (!slider) return;
-    Color tint = StateTint(*slider);
+    Color tint = StateTint(*slider, selected_);
     float trackHeight = box.height * 0.35f;
     float top = box.top + (box.height - trackHeight) * 0.5f;
     float radius = box.height * 0.5f;
@@ -204,7 +209,8 @@ void WidgetRenderer::DrawScrollbar(ImDrawList& list, const GameObject& o,
     float handle = std::clamp(bar->handleSize, 0.05f, 1.0f) * box.height;
     float top = box.top + std::clamp(bar->value, 0.0f, 1.0f) * (box.height - handle);
     list.AddRectFilled(ImVec2(box.left, top), ImVec2(box.left + box.width, top + handle),
-                       ToImGuiColor(Multiply(bar->handleColor, StateTint(*bar))), rounding);
+                       ToImGuiColor(Multiply(bar->handleColor, StateTint(*bar, selected_))),
+                       rounding);
 }
 
 }  // namespace orvo

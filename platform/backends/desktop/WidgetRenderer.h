@@ -43,6 +43,7 @@ class WidgetRenderer : public EngineSystem {
     ImGuiContext* context_ = nullptr;
     float scale_ = 1.0f;
     float screenHeight_ = 0.0f;
+    const GameObject* selected_ = nullptr;
     bool gamepad_ = false;
     float pulse_ = 0.0f;
 };
