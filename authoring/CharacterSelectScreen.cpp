@@ -7,6 +7,8 @@
 #include "Scripts/CSSUnlocks.h"
 #include "Scripts/UI/PedestalSpin.h"
 #include "Scripts/UIFunctionality.h"
+#include "Scripts/Upgrades/StatBoost.h"
+#include "authoring/CharacterContent.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/PrimitiveModel.h"
 #include "authoring/ScreenLayout.h"
@@ -34,6 +36,21 @@ float WorldX(float canvasX) {
     float halfHeight = -kCameraPosition.z * std::tan(kFieldOfView * 0.5f * Mathf::Deg2Rad);
     float halfWidth = halfHeight * Canvas::kReferenceWidth / Canvas::kReferenceHeight;
     return canvasX / (Canvas::kReferenceWidth * 0.5f) * halfWidth;
+}
+
+// The character's own stat block, which every run begins with (none for a plain character).
+const Upgrade* Gift(int index) {
+    const std::vector<CharacterContent::Profile>& profiles = CharacterContent::Profiles();
+    return index >= 0 && index < static_cast<int>(profiles.size())
+               ? profiles[static_cast<size_t>(index)].trait
+               : nullptr;
+}
+
+// Maximum health at the start of a run: the default block plus the character's own.
+float StartingHealth(const Upgrade* gift) {
+    float health = ContentLibrary::Get().defaultStats.MaxHP;
+    if (const auto* boost = dynamic_cast<const StatBoost*>(gift)) health += boost->Boosts().MaxHP;
+    return health;
 }
 
 std::string OneDecimal(float v) {
@@ -97,11 +114,12 @@ Card BuildCard(GameObject& screen, UIFunctionality& actions, const ScreenTexts& 
                                       c.attack, s);
     attack.color = s.accent;
     attack.fontSize = s.bodySize * 0.9f;
-    const EntityStats& base = ContentLibrary::Get().defaultStats;
-    std::string stats =
-        std::string(c.melee ? "Melee" : "Ranged") + ", every " + OneDecimal(c.attackCooldown) +
-        " s\nHealth " + std::to_string(Mathf::RoundToInt(base.MaxHP)) + "   Damage " +
-        std::to_string(Mathf::RoundToInt(base.BaseDamage)) + "\nSpeed " + OneDecimal(c.moveSpeed);
+    const Upgrade* gift = Gift(index);
+    std::string stats = std::string(c.melee ? "Melee" : "Ranged") + ", every " +
+                        OneDecimal(c.attackCooldown) + " s\nHealth " +
+                        std::to_string(Mathf::RoundToInt(StartingHealth(gift))) + "   Speed " +
+                        OneDecimal(c.moveSpeed);
+    if (gift) stats += "\n" + gift->UpgradeShortDescription;
     Text& lines =
         ScreenLayout::Body(o, "Stats", {{inner, 130}, {0.5f, 1}, {0.5f, 1}, {0, -228}}, stats, s);
     lines.fontSize = s.bodySize * 0.75f;

@@ -15,8 +15,13 @@
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/SkillPointsMenu.h"
+#include "Scripts/Upgrades/StatBoost.h"
+#include "authoring/CharacterContent.h"
+#include "authoring/ContentLibrary.h"
+#include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/MenuJourney.h"
 
@@ -142,6 +147,32 @@ TEST_F(MenuJourneyTest, TitleToARunToResultsShopAndRecords) {
     Back();
     Confirm();
     EXPECT_EQ(MenuJourney::Screen(), "TitleScreen");
+}
+
+TEST_F(MenuJourneyTest, EveryCharacterCardShowsTheHealthAndGiftTheRunBeginsWith) {
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "CSS");
+    const float baseHealth = ContentLibrary::Get().defaultStats.MaxHP;
+    bool someGiftChangesHealth = false;
+    for (const CharacterContent::Profile& p : CharacterContent::Profiles()) {
+        SCOPED_TRACE(p.name);
+        GameObject* card = nullptr;
+        for (auto& o : Engine::Get().objects()) {
+            if (o->name == "Card " + p.name && o->activeInHierarchy()) card = o.get();
+        }
+        ASSERT_NE(card, nullptr);
+        Transform* stats = card->transform().Find("Stats");
+        ASSERT_NE(stats, nullptr);
+        const std::string& text = stats->gameObject().GetComponent<Text>()->text;
+        const auto* gift = dynamic_cast<const StatBoost*>(p.trait);
+        float health = baseHealth + (gift ? gift->Boosts().MaxHP : 0.0f);
+        someGiftChangesHealth |= health != baseHealth;
+        EXPECT_NE(text.find("Health " + std::to_string(static_cast<int>(std::lround(health)))),
+                  std::string::npos)
+            << text;
+        if (p.trait) EXPECT_NE(text.find(p.trait->UpgradeShortDescription), std::string::npos);
+    }
+    EXPECT_TRUE(someGiftChangesHealth) << "the roster has a character whose gift changes health";
 }
 
 TEST_F(MenuJourneyTest, PauseOptionsAndBackWithTheGamepad) {
