@@ -75,6 +75,7 @@ void BroadPhase::RefreshStatic(std::vector<ColliderSlot>& slots) {
     }
     if (!staticDirty_) return;
     staticDirty_ = false;
+    ++staticGeneration_;
     staticIndex_.Clear();
     staticSlots_.clear();
     staticLarge_.clear();

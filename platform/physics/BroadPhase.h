@@ -30,6 +30,8 @@ class BroadPhase {
     void SetCellSize(float size);
     float cellSize() const { return staticIndex_.cellSize(); }
     void MarkStaticDirty() { staticDirty_ = true; }
+    // Changes whenever the static grid is rebuilt: what was looked up in it before may be stale.
+    uint32_t staticGeneration() const { return staticGeneration_; }
     void Clear();
 
     // Rebuilds the static grid when a static collider came, went, moved or changed its layer or
@@ -99,6 +101,7 @@ class BroadPhase {
     uint64_t staticSolidLayers_ = 0;    // layer slots of static solids
     uint64_t staticTriggerLayers_ = 0;  // layer slots of static triggers
     bool staticDirty_ = true;
+    uint32_t staticGeneration_ = 0;
 
     std::array<uint64_t, kLayerSlots> meets_{};  // layer slot -> layer slots it meets
     std::vector<int> movingSlots_;               // slot order
