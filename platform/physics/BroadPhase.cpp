@@ -130,13 +130,15 @@ void BroadPhase::RebuildMoving(std::vector<ColliderSlot>& slots, const LayerMatr
     }
     PlanSearches(layers);
     for (int g : activeGroups_) {
-        if (gridded_[kTriggerSearch][g] || gridded_[kContactSearch][g]) GridGroup(g, slots);
+        if ((gridded_[kTriggerSearch][g] || gridded_[kContactSearch][g]) && isGridded(g)) {
+            GridGroup(g, slots);
+        }
     }
 }
 
 void BroadPhase::RefreshMovedForTriggers(std::vector<ColliderSlot>& slots) {
     for (int g : activeGroups_) {
-        if (gridded_[kTriggerSearch][g]) GridGroup(g, slots);
+        if (gridded_[kTriggerSearch][g] && isGridded(g)) GridGroup(g, slots);
     }
 }
 

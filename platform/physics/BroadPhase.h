@@ -18,7 +18,9 @@ namespace orvo {
 // and the layer matrix decides which groups can meet. Of two groups that meet, only the smaller
 // is gridded and the larger looks its members up in that grid, so a group never scans another
 // that it cannot meet, and a dense pile of one group that does not meet itself costs nothing
-// beyond sorting it. A group that meets nothing costs only its sorting. Pairs of two static
+// beyond sorting it. A group of a few members (the player's body, its weapons) is not gridded at
+// all: whoever meets it tests its members directly. A group that meets nothing costs only its
+// sorting. Pairs of two static
 // colliders are never produced: they cannot make a trigger event. Colliders too large for the
 // grid are tested against everything directly.
 //
@@ -88,6 +90,15 @@ class BroadPhase {
 
     template <class Fn>
     void ForEachPairOf(Search search, const std::vector<ColliderSlot>& slots, Fn&& fn) const;
+    // A group this small is not gridded: its members are tested directly, which costs less than
+    // looking up the cells of every collider that may meet it.
+    static constexpr int kDirectMembers = 8;
+    bool isGridded(int group) const {
+        return memberStart_[group + 1] - memberStart_[group] > kDirectMembers;
+    }
+    template <class Fn>
+    void ForEachDirectPair(int a, int group, int other, const Bounds& ba,
+                           const std::vector<ColliderSlot>& slots, uint64_t& tested, Fn&& fn) const;
     template <class Fn>
     void ForEachStaticPair(int a, const ColliderSlot& sa, SpatialHash::CellRange range,
                            const std::vector<ColliderSlot>& slots, uint64_t& tested, Fn&& fn) const;
@@ -172,6 +183,10 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
         if (!sa.large) {
             for (int p = start[group]; p < start[group + 1]; ++p) {
                 const int other = plans_[p];
+                if (!isGridded(other)) {
+                    ForEachDirectPair(a, group, other, ba, slots, tested, fn);
+                    continue;
+                }
                 const SpatialHash& index = groupIndex_[other];
                 for (int x = range.min.x; x <= range.max.x; ++x) {
                     for (int y = range.min.y; y <= range.max.y; ++y) {
@@ -195,6 +210,19 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
         if (withStatic) ForEachStaticPair(a, sa, range, slots, tested, fn);
     }
     pairsTested_ += tested;
+}
+
+template <class Fn>
+void BroadPhase::ForEachDirectPair(int a, int group, int other, const Bounds& ba,
+                                   const std::vector<ColliderSlot>& slots, uint64_t& tested,
+                                   Fn&& fn) const {
+    for (int i = memberStart_[other]; i < memberStart_[other + 1]; ++i) {
+        const int b = members_[i];
+        // Within its own group a pair is found from its lower slot; large ones are met apart.
+        if ((other == group && b <= a) || slots[b].large) continue;
+        ++tested;
+        if (ba.Intersects(slots[b].shape.bounds)) fn(a, b);
+    }
 }
 
 template <class Fn>
