@@ -234,8 +234,45 @@ inline bool BodySolver::UprightPenetration(const BodyContact& c, Contact& out) c
         return false;
     }
     float distance = std::sqrt(sq);
-    out.normal = distance > 0.0f ? d / distance : Vector3::up();
+    out.normal = distance > 0.0f ? d * (1.0f / distance) : Vector3::up();
     out.depth = c.reach - distance;
+    return true;
+}
+
+// One pair in one round: measured unless known to be apart still, and pushed apart when it
+// overlaps. True when it was pushed.
+inline bool BodySolver::Separate(size_t k, const std::vector<ColliderSlot>& slots) {
+    BodyContact& c = contacts_[k];
+    BodyRound& first = round_[c.firstBody];
+    BodyRound& second = round_[c.secondBody];
+    const uint32_t moves = first.moves + second.moves;
+    const float travel = first.travel + second.travel;
+    if (moves == c.apartAt || travel - c.travelAt < c.gap) return false;
+    Contact contact;
+    bool touching = c.cores == Cores::Upright ? UprightPenetration(c, contact)
+                                              : PenetrationOf(c, slots, contact);
+    if (!touching || contact.depth <= kContactSlop) {
+        c.apartAt = moves;
+        c.travelAt = travel;
+        c.gap = touching ? 0.0f : -contact.depth;
+        return false;
+    }
+    // Two round shapes whose cores meet have no direction between them. Going up would stack a
+    // crowd that presses on one point; going sideways, each pair its own way, spreads it over
+    // the floor instead.
+    if (c.cores != Cores::None && contact.depth >= c.reach - kCoincident) {
+        float angle = static_cast<float>(k) * kGoldenAngle;
+        contact.normal = {std::cos(angle), 0.0f, std::sin(angle)};
+    }
+    Vector3 push = contact.normal * contact.depth;
+    if (c.firstShare > 0.0f) Shift(first, push * c.firstShare, contact.depth * c.firstShare);
+    if (c.secondShare > 0.0f) Shift(second, push * -c.secondShare, contact.depth * c.secondShare);
+    // The bodies stop closing in on each other, the lighter one giving more.
+    float closing = Vector3::Dot(first.velocity - second.velocity, contact.normal);
+    if (closing < 0.0f) {
+        first.velocity -= contact.normal * (closing * c.firstShare);
+        second.velocity += contact.normal * (closing * c.secondShare);
+    }
     return true;
 }
 
@@ -259,45 +296,8 @@ bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
         const size_t count = contacts_.size();
         const size_t lanes = count >= kLanes * kShortestRun ? kLanes : 1;
         const size_t run = (count + lanes - 1) / lanes;
-        for (size_t visit = 0; visit < run * lanes; ++visit) {
-            const size_t k = (visit % lanes) * run + visit / lanes;
-            if (k >= count) continue;
-            BodyContact& c = contacts_[k];
-            BodyRound& first = round_[c.firstBody];
-            BodyRound& second = round_[c.secondBody];
-            const uint32_t moves = first.moves + second.moves;
-            const float travel = first.travel + second.travel;
-            if (moves == c.apartAt || travel - c.travelAt < c.gap) continue;
-            Contact contact;
-            bool touching = c.cores == Cores::Upright ? UprightPenetration(c, contact)
-                                                      : PenetrationOf(c, slots, contact);
-            if (!touching || contact.depth <= kContactSlop) {
-                c.apartAt = moves;
-                c.travelAt = travel;
-                c.gap = touching ? 0.0f : -contact.depth;
-                continue;
-            }
-            // Two round shapes whose cores meet have no direction between them. Going up would
-            // stack a crowd that presses on one point; going sideways, each pair its own way,
-            // spreads it over the floor instead.
-            if (c.cores != Cores::None && contact.depth >= c.reach - kCoincident) {
-                float angle = static_cast<float>(k) * kGoldenAngle;
-                contact.normal = {std::cos(angle), 0.0f, std::sin(angle)};
-            }
-            Vector3 push = contact.normal * contact.depth;
-            if (c.firstShare > 0.0f) {
-                Shift(first, push * c.firstShare, contact.depth * c.firstShare);
-            }
-            if (c.secondShare > 0.0f) {
-                Shift(second, push * -c.secondShare, contact.depth * c.secondShare);
-            }
-            // The bodies stop closing in on each other, the lighter one giving more.
-            float closing = Vector3::Dot(first.velocity - second.velocity, contact.normal);
-            if (closing < 0.0f) {
-                first.velocity -= contact.normal * (closing * c.firstShare);
-                second.velocity += contact.normal * (closing * c.secondShare);
-            }
-            pushed = true;
+        for (size_t step = 0; step < run; ++step) {
+            for (size_t k = step; k < count; k += run) pushed |= Separate(k, slots);
         }
         if (!pushed) break;
         movedAny = true;

@@ -73,6 +73,7 @@ class BodySolver {
                        Contact& out) const;
     bool UprightPenetration(const BodyContact& c, Contact& out) const;
 
+    bool Separate(size_t contact, const std::vector<ColliderSlot>& slots);
     void CollectBodyContacts(const std::vector<ColliderSlot>& slots, const BroadPhase& broad);
     // Adds to the offset the body's solids and transform move by at the end of the rounds.
     static void Shift(BodyRound& body, Vector3 offset, float length);
