@@ -96,6 +96,12 @@ class BroadPhase {
     bool isGridded(int group) const {
         return memberStart_[group + 1] - memberStart_[group] > kDirectMembers;
     }
+    bool PlansSelf(Search search, int group) const {
+        for (int p = planStart_[search][group]; p < planStart_[search][group + 1]; ++p) {
+            if (plans_[p] == group) return true;
+        }
+        return false;
+    }
     template <class Fn>
     void ForEachDirectPair(int a, int group, int other, const Bounds& ba,
                            const std::vector<ColliderSlot>& slots, uint64_t& tested, Fn&& fn) const;
@@ -187,27 +193,33 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
                     ForEachDirectPair(a, group, other, ba, slots, tested, fn);
                     continue;
                 }
+                // Pairs within a gridded group are found cell by cell below.
+                if (other == group) continue;
                 const SpatialHash& index = groupIndex_[other];
                 for (int x = range.min.x; x <= range.max.x; ++x) {
                     for (int y = range.min.y; y <= range.max.y; ++y) {
                         for (int z = range.min.z; z <= range.max.z; ++z) {
                             SpatialHash::Cell cell{x, y, z};
-                            auto visit = [&](int b, const Bounds& bb, uint32_t) {
+                            index.ForEachInCell(cell, [&](int b, const Bounds& bb, uint32_t) {
                                 ++tested;
                                 if (ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
-                            };
-                            // Within its own group a pair is found from its lower slot.
-                            if (other == group) {
-                                index.ForEachInCellAbove(cell, a, visit);
-                            } else {
-                                index.ForEachInCell(cell, visit);
-                            }
+                            });
                         }
                     }
                 }
             }
         }
         if (withStatic) ForEachStaticPair(a, sa, range, slots, tested, fn);
+    }
+    // The pairs within each gridded group that meets itself, from the lower slot: members are
+    // gridded in slot order.
+    for (int group : activeGroups_) {
+        if (!isGridded(group) || !PlansSelf(search, group)) continue;
+        groupIndex_[group].ForEachPairInCells(
+            [&](SpatialHash::Cell cell, int a, const Bounds& ba, int b, const Bounds& bb) {
+                ++tested;
+                if (ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
+            });
     }
     pairsTested_ += tested;
 }
