@@ -247,15 +247,20 @@ void BM_SolidJam(benchmark::State& state) {
         tick([&](auto&& step) { recorder.Measure(step); });
     }
     recorder.Report(state, count);
-    // How close the two nearest centres came: a jam keeps them about a diameter apart.
+    // How close the two nearest centres came: a jam keeps them about a diameter apart. And how
+    // many pairs sink into each other by more than a fifth of a diameter, the jam as a whole.
     float nearest = INFINITY;
+    int deep = 0;
     for (size_t i = 0; i < bodies.size(); ++i) {
         for (size_t j = i + 1; j < bodies.size(); ++j) {
-            nearest = std::fmin(nearest, Vector3::Distance(bodies[i]->transform().position(),
-                                                           bodies[j]->transform().position()));
+            float d = Vector3::Distance(bodies[i]->transform().position(),
+                                        bodies[j]->transform().position());
+            nearest = std::fmin(nearest, d);
+            if (d < 0.8f) ++deep;
         }
     }
     state.counters["nearest_centres"] = nearest;
+    state.counters["deep_overlaps"] = deep;
     Engine::Get().Reset();
 }
 

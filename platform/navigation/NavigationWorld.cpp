@@ -7,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
@@ -32,6 +33,28 @@ constexpr float kIgnoredDrift = 1e-4f;
 
 bool IsFinite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// The rotation that looks along the level direction (x, 0, z), which is not zero: a turn about
+// the up axis alone, built as Quaternion::LookRotation builds it from its basis, without the
+// basis (an agent turns every frame).
+Quaternion YawTowards(float x, float z) {
+    float inverse = 1.0f / std::sqrt(x * x + z * z);
+    float fx = x * inverse, fz = z * inverse;
+    if (fz > -0.5f) {
+        float s = std::sqrt(2.0f + 2.0f * fz) * 2.0f;
+        return {0.0f, 2.0f * fx / s, 0.0f, 0.25f * s};
+    }
+    float s = std::sqrt(2.0f - 2.0f * fz) * 2.0f;
+    return {0.0f, 0.25f * s, 0.0f, 2.0f * fx / s};
+}
+
+// Degrees between a rotation and a unit one, as Quaternion::Angle measures them.
+float DegreesToUnit(Quaternion a, Quaternion unit) {
+    float length = std::sqrt(Quaternion::Dot(a, a));
+    if (length < 1e-12f) return Quaternion::Angle(a, unit);
+    float d = std::fabs(Quaternion::Dot(a, unit)) / length;
+    return 2.0f * std::acos(d > 1.0f ? 1.0f : d) * Mathf::Rad2Deg;
 }
 
 }  // namespace
@@ -240,8 +263,8 @@ void NavigationWorld::FollowCrowd(NavMeshAgent& agent, float deltaTime) {
     v.y = 0.0f;
     if (v.sqrMagnitude() < 0.01f) return;
     Quaternion current = t.rotation();
-    Quaternion wanted = Quaternion::LookRotation(v);
-    float angle = Quaternion::Angle(current, wanted);
+    Quaternion wanted = YawTowards(v.x, v.z);
+    float angle = DegreesToUnit(current, wanted);
     float turn = agent.angularSpeed * deltaTime;
     t.SetRotation(angle <= turn ? wanted : Quaternion::Slerp(current, wanted, turn / angle));
 }

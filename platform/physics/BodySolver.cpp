@@ -16,6 +16,9 @@ namespace {
 constexpr float kContactSlop = 1e-5f;
 constexpr float kCoincident = 1e-5f;
 constexpr float kGoldenAngle = 2.39996323f;
+// The rounds visit a long list of pairs in this many interleaved runs, each at least this long.
+constexpr size_t kLanes = 4;
+constexpr size_t kShortestRun = 32;
 
 bool IsFinite(Vector3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -38,8 +41,8 @@ bool Upright(const ColliderShape& s) {
 }
 
 constexpr uint32_t kNeverMeasured = 0xFFFFFFFFu;
-// Room around a body's solids within which the level geometry gathered for it at the start of
-// its move still serves: more than a step's walk or push.
+// Room around a body's solids within which the level geometry gathered for it still serves:
+// more than a step's walk or push, so that a walking body gathers anew every few steps only.
 constexpr float kNearMargin = 0.5f;
 // Room for the near lists of a crowd, so that they do not grow during play.
 constexpr size_t kNearListRoom = 8192;
@@ -56,14 +59,39 @@ void BodySolver::Step(float dt, Vector3 gravity, std::vector<ColliderSlot>& slot
                       const std::vector<Rigidbody*>& bodies, const BroadPhase& broad,
                       const LayerMatrix& layers) {
     GroupCollidersByBody(slots, bodies.size());
-    near_.assign(bodies.size(), Near{});
-    nearSlots_.clear();
-    if (nearSlots_.capacity() < kNearListRoom) nearSlots_.reserve(kNearListRoom);
+    KeepNearLists(bodies, broad.staticGeneration());
     for (size_t b = 0; b < bodies.size(); ++b) {
         Rigidbody* body = bodies[b];
         if (!body || body->isKinematic) continue;
         MoveBody(*body, static_cast<int>(b), dt, gravity, slots, broad, layers);
     }
+}
+
+void BodySolver::KeepNearLists(const std::vector<Rigidbody*>& bodies, uint32_t staticGeneration) {
+    if (nearSlots_.capacity() < kNearListRoom) nearSlots_.reserve(kNearListRoom);
+    if (spareNearSlots_.capacity() < kNearListRoom) spareNearSlots_.reserve(kNearListRoom);
+    if (staticGeneration != nearGeneration_) {
+        nearGeneration_ = staticGeneration;
+        near_.assign(bodies.size(), Near{});
+        nearSlots_.clear();
+        return;
+    }
+    near_.resize(bodies.size());
+    // Lists left behind by bodies that gathered anew, or that are gone, are dropped here.
+    spareNearSlots_.clear();
+    for (size_t b = 0; b < near_.size(); ++b) {
+        Near& near = near_[b];
+        if (near.count < 0) continue;
+        if (!bodies[b] || bodies[b]->isKinematic) {
+            near = Near{};
+            continue;
+        }
+        const int start = static_cast<int>(spareNearSlots_.size());
+        spareNearSlots_.insert(spareNearSlots_.end(), nearSlots_.begin() + near.start,
+                               nearSlots_.begin() + near.start + near.count);
+        near.start = start;
+    }
+    std::swap(nearSlots_, spareNearSlots_);
 }
 
 void BodySolver::GroupCollidersByBody(const std::vector<ColliderSlot>& slots, size_t bodyCount) {
@@ -206,8 +234,45 @@ inline bool BodySolver::UprightPenetration(const BodyContact& c, Contact& out) c
         return false;
     }
     float distance = std::sqrt(sq);
-    out.normal = distance > 0.0f ? d / distance : Vector3::up();
+    out.normal = distance > 0.0f ? d * (1.0f / distance) : Vector3::up();
     out.depth = c.reach - distance;
+    return true;
+}
+
+// One pair in one round: measured unless known to be apart still, and pushed apart when it
+// overlaps. True when it was pushed.
+inline bool BodySolver::Separate(size_t k, const std::vector<ColliderSlot>& slots) {
+    BodyContact& c = contacts_[k];
+    BodyRound& first = round_[c.firstBody];
+    BodyRound& second = round_[c.secondBody];
+    const uint32_t moves = first.moves + second.moves;
+    const float travel = first.travel + second.travel;
+    if (moves == c.apartAt || travel - c.travelAt < c.gap) return false;
+    Contact contact;
+    bool touching = c.cores == Cores::Upright ? UprightPenetration(c, contact)
+                                              : PenetrationOf(c, slots, contact);
+    if (!touching || contact.depth <= kContactSlop) {
+        c.apartAt = moves;
+        c.travelAt = travel;
+        c.gap = touching ? 0.0f : -contact.depth;
+        return false;
+    }
+    // Two round shapes whose cores meet have no direction between them. Going up would stack a
+    // crowd that presses on one point; going sideways, each pair its own way, spreads it over
+    // the floor instead.
+    if (c.cores != Cores::None && contact.depth >= c.reach - kCoincident) {
+        float angle = static_cast<float>(k) * kGoldenAngle;
+        contact.normal = {std::cos(angle), 0.0f, std::sin(angle)};
+    }
+    Vector3 push = contact.normal * contact.depth;
+    if (c.firstShare > 0.0f) Shift(first, push * c.firstShare, contact.depth * c.firstShare);
+    if (c.secondShare > 0.0f) Shift(second, push * -c.secondShare, contact.depth * c.secondShare);
+    // The bodies stop closing in on each other, the lighter one giving more.
+    float closing = Vector3::Dot(first.velocity - second.velocity, contact.normal);
+    if (closing < 0.0f) {
+        first.velocity -= contact.normal * (closing * c.firstShare);
+        second.velocity += contact.normal * (closing * c.secondShare);
+    }
     return true;
 }
 
@@ -224,43 +289,15 @@ bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
     bool movedAny = false;
     for (int iteration = 0; iteration < kContactIterations; ++iteration) {
         bool pushed = false;
-        for (size_t k = 0; k < contacts_.size(); ++k) {
-            BodyContact& c = contacts_[k];
-            BodyRound& first = round_[c.firstBody];
-            BodyRound& second = round_[c.secondBody];
-            const uint32_t moves = first.moves + second.moves;
-            const float travel = first.travel + second.travel;
-            if (moves == c.apartAt || travel - c.travelAt < c.gap) continue;
-            Contact contact;
-            bool touching = c.cores == Cores::Upright ? UprightPenetration(c, contact)
-                                                      : PenetrationOf(c, slots, contact);
-            if (!touching || contact.depth <= kContactSlop) {
-                c.apartAt = moves;
-                c.travelAt = travel;
-                c.gap = touching ? 0.0f : -contact.depth;
-                continue;
-            }
-            // Two round shapes whose cores meet have no direction between them. Going up would
-            // stack a crowd that presses on one point; going sideways, each pair its own way,
-            // spreads it over the floor instead.
-            if (c.cores != Cores::None && contact.depth >= c.reach - kCoincident) {
-                float angle = static_cast<float>(k) * kGoldenAngle;
-                contact.normal = {std::cos(angle), 0.0f, std::sin(angle)};
-            }
-            Vector3 push = contact.normal * contact.depth;
-            if (c.firstShare > 0.0f) {
-                Shift(first, push * c.firstShare, contact.depth * c.firstShare);
-            }
-            if (c.secondShare > 0.0f) {
-                Shift(second, push * -c.secondShare, contact.depth * c.secondShare);
-            }
-            // The bodies stop closing in on each other, the lighter one giving more.
-            float closing = Vector3::Dot(first.velocity - second.velocity, contact.normal);
-            if (closing < 0.0f) {
-                first.velocity -= contact.normal * (closing * c.firstShare);
-                second.velocity += contact.normal * (closing * c.secondShare);
-            }
-            pushed = true;
+        // Pairs come sorted by slot, so neighbours in the list mostly share a body and each
+        // would wait for the push before it. A crowd's list is visited in interleaved runs
+        // instead: lane by lane, one pair of each run in turn, each run in its own order, so
+        // that the processor works on pairs that do not wait for each other.
+        const size_t count = contacts_.size();
+        const size_t lanes = count >= kLanes * kShortestRun ? kLanes : 1;
+        const size_t run = (count + lanes - 1) / lanes;
+        for (size_t step = 0; step < run; ++step) {
+            for (size_t k = step; k < count; k += run) pushed |= Separate(k, slots);
         }
         if (!pushed) break;
         movedAny = true;

@@ -73,6 +73,7 @@ class BodySolver {
                        Contact& out) const;
     bool UprightPenetration(const BodyContact& c, Contact& out) const;
 
+    bool Separate(size_t contact, const std::vector<ColliderSlot>& slots);
     void CollectBodyContacts(const std::vector<ColliderSlot>& slots, const BroadPhase& broad);
     // Adds to the offset the body's solids and transform move by at the end of the rounds.
     static void Shift(BodyRound& body, Vector3 offset, float length);
@@ -80,13 +81,15 @@ class BodySolver {
                      const BroadPhase& broad, const LayerMatrix& layers);
 
     void GroupCollidersByBody(const std::vector<ColliderSlot>& slots, size_t bodyCount);
+    // Keeps each body's list of level geometry from the last step unless the geometry changed.
+    void KeepNearLists(const std::vector<Rigidbody*>& bodies, uint32_t staticGeneration);
     void MoveBody(Rigidbody& body, int bodySlot, float dt, Vector3 gravity,
                   std::vector<ColliderSlot>& slots, const BroadPhase& broad,
                   const LayerMatrix& layers);
     // Pushes the body's solids out of level geometry; returns the total offset applied.
     Vector3 Resolve(int bodySlot, Vector3& velocity, std::vector<ColliderSlot>& slots,
                     const BroadPhase& broad, const LayerMatrix& layers);
-    // The level geometry near the body's solids where they stand now, from this step's list
+    // The level geometry near the body's solids where they stand now, from the body's list
     // when they are still within the room it was gathered with, else gathered anew.
     const int* NearStatics(int bodySlot, const std::vector<ColliderSlot>& slots,
                            const BroadPhase& broad, int& count);
@@ -100,8 +103,9 @@ class BodySolver {
     std::vector<int> groupStart_;  // body slot -> first index in grouped_ (size bodies + 1)
     std::vector<BodyContact> contacts_;
     std::vector<BodyRound> round_;  // body slot -> its part in this step's rounds
-    // Level geometry near each body, gathered once per step around its solids with room to
-    // move, so that the push-outs of one step look the grid up once, not once per try.
+    // Level geometry near each body, gathered around its solids with room to move and kept
+    // from step to step while the body stays within that room and the level geometry stays
+    // as it was, so that a body looks the grid up once every few steps, not once per try.
     struct Near {
         Bounds room;     // what was looked up
         int start = 0;   // first entry in nearSlots_
@@ -109,6 +113,8 @@ class BodySolver {
     };
     std::vector<Near> near_;  // body slot -> its list
     std::vector<int> nearSlots_;
+    std::vector<int> spareNearSlots_;  // the kept lists are packed into it at each step
+    uint32_t nearGeneration_ = 0;      // of the static grid the lists were gathered from
 };
 
 }  // namespace orvo

@@ -75,6 +75,7 @@ void BroadPhase::RefreshStatic(std::vector<ColliderSlot>& slots) {
     }
     if (!staticDirty_) return;
     staticDirty_ = false;
+    ++staticGeneration_;
     staticIndex_.Clear();
     staticSlots_.clear();
     staticLarge_.clear();
@@ -129,13 +130,15 @@ void BroadPhase::RebuildMoving(std::vector<ColliderSlot>& slots, const LayerMatr
     }
     PlanSearches(layers);
     for (int g : activeGroups_) {
-        if (gridded_[kTriggerSearch][g] || gridded_[kContactSearch][g]) GridGroup(g, slots);
+        if ((gridded_[kTriggerSearch][g] || gridded_[kContactSearch][g]) && isGridded(g)) {
+            GridGroup(g, slots);
+        }
     }
 }
 
 void BroadPhase::RefreshMovedForTriggers(std::vector<ColliderSlot>& slots) {
     for (int g : activeGroups_) {
-        if (gridded_[kTriggerSearch][g]) GridGroup(g, slots);
+        if (gridded_[kTriggerSearch][g] && isGridded(g)) GridGroup(g, slots);
     }
 }
 

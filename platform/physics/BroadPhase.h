@@ -18,7 +18,9 @@ namespace orvo {
 // and the layer matrix decides which groups can meet. Of two groups that meet, only the smaller
 // is gridded and the larger looks its members up in that grid, so a group never scans another
 // that it cannot meet, and a dense pile of one group that does not meet itself costs nothing
-// beyond sorting it. A group that meets nothing costs only its sorting. Pairs of two static
+// beyond sorting it. A group of a few members (the player's body, its weapons) is not gridded at
+// all: whoever meets it tests its members directly. A group that meets nothing costs only its
+// sorting. Pairs of two static
 // colliders are never produced: they cannot make a trigger event. Colliders too large for the
 // grid are tested against everything directly.
 //
@@ -30,6 +32,8 @@ class BroadPhase {
     void SetCellSize(float size);
     float cellSize() const { return staticIndex_.cellSize(); }
     void MarkStaticDirty() { staticDirty_ = true; }
+    // Changes whenever the static grid is rebuilt: what was looked up in it before may be stale.
+    uint32_t staticGeneration() const { return staticGeneration_; }
     void Clear();
 
     // Rebuilds the static grid when a static collider came, went, moved or changed its layer or
@@ -86,6 +90,21 @@ class BroadPhase {
 
     template <class Fn>
     void ForEachPairOf(Search search, const std::vector<ColliderSlot>& slots, Fn&& fn) const;
+    // A group this small is not gridded: its members are tested directly, which costs less than
+    // looking up the cells of every collider that may meet it.
+    static constexpr int kDirectMembers = 8;
+    bool isGridded(int group) const {
+        return memberStart_[group + 1] - memberStart_[group] > kDirectMembers;
+    }
+    bool PlansSelf(Search search, int group) const {
+        for (int p = planStart_[search][group]; p < planStart_[search][group + 1]; ++p) {
+            if (plans_[p] == group) return true;
+        }
+        return false;
+    }
+    template <class Fn>
+    void ForEachDirectPair(int a, int group, int other, const Bounds& ba,
+                           const std::vector<ColliderSlot>& slots, uint64_t& tested, Fn&& fn) const;
     template <class Fn>
     void ForEachStaticPair(int a, const ColliderSlot& sa, SpatialHash::CellRange range,
                            const std::vector<ColliderSlot>& slots, uint64_t& tested, Fn&& fn) const;
@@ -99,6 +118,7 @@ class BroadPhase {
     uint64_t staticSolidLayers_ = 0;    // layer slots of static solids
     uint64_t staticTriggerLayers_ = 0;  // layer slots of static triggers
     bool staticDirty_ = true;
+    uint32_t staticGeneration_ = 0;
 
     std::array<uint64_t, kLayerSlots> meets_{};  // layer slot -> layer slots it meets
     std::vector<int> movingSlots_;               // slot order
@@ -169,21 +189,21 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
         if (!sa.large) {
             for (int p = start[group]; p < start[group + 1]; ++p) {
                 const int other = plans_[p];
+                if (!isGridded(other)) {
+                    ForEachDirectPair(a, group, other, ba, slots, tested, fn);
+                    continue;
+                }
+                // Pairs within a gridded group are found cell by cell below.
+                if (other == group) continue;
                 const SpatialHash& index = groupIndex_[other];
                 for (int x = range.min.x; x <= range.max.x; ++x) {
                     for (int y = range.min.y; y <= range.max.y; ++y) {
                         for (int z = range.min.z; z <= range.max.z; ++z) {
                             SpatialHash::Cell cell{x, y, z};
-                            auto visit = [&](int b, const Bounds& bb, uint32_t) {
+                            index.ForEachInCell(cell, [&](int b, const Bounds& bb, uint32_t) {
                                 ++tested;
                                 if (ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
-                            };
-                            // Within its own group a pair is found from its lower slot.
-                            if (other == group) {
-                                index.ForEachInCellAbove(cell, a, visit);
-                            } else {
-                                index.ForEachInCell(cell, visit);
-                            }
+                            });
                         }
                     }
                 }
@@ -191,7 +211,30 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
         }
         if (withStatic) ForEachStaticPair(a, sa, range, slots, tested, fn);
     }
+    // The pairs within each gridded group that meets itself, from the lower slot: members are
+    // gridded in slot order.
+    for (int group : activeGroups_) {
+        if (!isGridded(group) || !PlansSelf(search, group)) continue;
+        groupIndex_[group].ForEachPairInCells(
+            [&](SpatialHash::Cell cell, int a, const Bounds& ba, int b, const Bounds& bb) {
+                ++tested;
+                if (ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
+            });
+    }
     pairsTested_ += tested;
+}
+
+template <class Fn>
+void BroadPhase::ForEachDirectPair(int a, int group, int other, const Bounds& ba,
+                                   const std::vector<ColliderSlot>& slots, uint64_t& tested,
+                                   Fn&& fn) const {
+    for (int i = memberStart_[other]; i < memberStart_[other + 1]; ++i) {
+        const int b = members_[i];
+        // Within its own group a pair is found from its lower slot; large ones are met apart.
+        if ((other == group && b <= a) || slots[b].large) continue;
+        ++tested;
+        if (ba.Intersects(slots[b].shape.bounds)) fn(a, b);
+    }
 }
 
 template <class Fn>

@@ -93,8 +93,23 @@ bool RoundInBox(const ColliderShape& round, const ColliderShape& box, Contact* o
     // Bodies near a wall but clear of it: a bound on the distance settles it without a search.
     // The margin covers the rounding of the search's own probes.
     Vector3 gap{AxisGap(a.x, b.x, half.x), AxisGap(a.y, b.y, half.y), AxisGap(a.z, b.z, half.z)};
-    float atLeast = gap.magnitude();
-    if (atLeast - 1e-5f * (1.0f + atLeast) >= round.radius) return false;
+    // Compared squared, so that the many pairs settled here take no square root.
+    constexpr float kMargin = 1e-5f;
+    const float clear = (round.radius + kMargin) / (1.0f - kMargin);
+    const float gapSquared = gap.sqrMagnitude();
+    if (gapSquared >= clear * clear) return false;
+    float atLeast = std::sqrt(gapSquared);
+    // A segment along the box's y axis (an upright body on a floor or by a wall) that stays
+    // outside the box is exactly that far from it, and leaves along the gap itself.
+    if (a.x == b.x && a.z == b.z && atLeast > kTiny) {
+        if (atLeast >= round.radius) return false;
+        if (!out) return true;
+        Vector3 away{a.x < 0.0f ? -gap.x : gap.x, Min(a.y, b.y) < 0.0f ? -gap.y : gap.y,
+                     a.z < 0.0f ? -gap.z : gap.z};
+        out->normal = box.FromBoxLocalDirection(away / atLeast);
+        out->depth = round.radius - atLeast;
+        return true;
+    }
     Vector3 p = DeepestPointOfSegment(a, b, half);
     float distance = BoxSignedDistance(p, half);
     if (distance >= round.radius) return false;

@@ -58,26 +58,20 @@ class SpatialHash {
         }
     }
 
-    // The same for the entries of items above `after` only. Entries keep the order of
-    // insertion, so this holds when items were inserted in ascending order: a search of a grid
-    // for the pairs among its own items then looks only at the later half of each cell.
+    // Every two entries that share a cell, once per cell they share, the one inserted first
+    // first, with that cell: a grid's search for the pairs among its own items, cell by cell.
     template <class Fn>
-    void ForEachInCellAbove(Cell c, int after, Fn&& fn) const {
-        if (bucketStart_.empty()) return;
-        uint64_t key = KeyOf(c);
-        size_t bucket = BucketOf(key);
-        uint32_t lo = bucketStart_[bucket], hi = bucketStart_[bucket + 1];
-        while (lo < hi) {
-            uint32_t mid = lo + (hi - lo) / 2;
-            if (entries_[mid].item <= after) {
-                lo = mid + 1;
-            } else {
-                hi = mid;
+    void ForEachPairInCells(Fn&& fn) const {
+        for (size_t bucket = 0; bucket + 2 < bucketStart_.size(); ++bucket) {
+            const uint32_t end = bucketStart_[bucket + 1];
+            for (uint32_t i = bucketStart_[bucket]; i < end; ++i) {
+                const Entry& e = entries_[i];
+                const Cell cell = CellOfKey(e.key);
+                for (uint32_t j = i + 1; j < end; ++j) {
+                    const Entry& f = entries_[j];
+                    if (f.key == e.key) fn(cell, e.item, e.bounds, f.item, f.bounds);
+                }
             }
-        }
-        for (uint32_t i = lo; i < bucketStart_[bucket + 1]; ++i) {
-            const Entry& e = entries_[i];
-            if (e.key == key) fn(e.item, e.bounds, e.tag);
         }
     }
 
@@ -115,6 +109,12 @@ class SpatialHash {
             return static_cast<uint64_t>(v + kCoordinateLimit + 1) & 0x1FFFFFu;
         };
         return (part(c.x) << 42) | (part(c.y) << 21) | part(c.z);
+    }
+    static Cell CellOfKey(uint64_t key) {
+        auto part = [key](int shift) {
+            return static_cast<int>((key >> shift) & 0x1FFFFFu) - (kCoordinateLimit + 1);
+        };
+        return {part(42), part(21), part(0)};
     }
     size_t BucketOf(uint64_t key) const {
         key ^= key >> 33;

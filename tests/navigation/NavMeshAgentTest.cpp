@@ -45,6 +45,24 @@ TEST_F(NavMeshAgentTest, AgentFacesTheWayItWalks) {
     EXPECT_GT(forward.x, 0.95f);
 }
 
+TEST_F(NavMeshAgentTest, AgentFacesTheWayItWalksWhicheverWayThatIs) {
+    // Every quarter and the diagonals between them, backwards included.
+    const Vector3 ways[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1},  {0, 0, -1},
+                            {1, 0, 1}, {-1, 0, 1}, {1, 0, -1}, {-1, 0, -1}};
+    for (const Vector3& way : ways) {
+        const Vector3 start{10, 0, 15};
+        NavMeshAgent& agent = MakeAgent(start, 2.0f);
+        agent.angularSpeed = 1000.0f;
+        ASSERT_TRUE(agent.SetDestination(start + way * 3.5f));
+        RunFrames(40);
+        Vector3 forward = agent.transform().forward();
+        EXPECT_GT(Vector3::Dot(forward, way.normalized()), 0.95f)
+            << "walking " << way.x << ", " << way.z;
+        EXPECT_NEAR(forward.y, 0.0f, 1e-4f);
+        agent.gameObject().SetActive(false);
+    }
+}
+
 TEST_F(NavMeshAgentTest, AgentFarFromTheSurfaceIsNotOnIt) {
     NavMeshAgent& agent = MakeAgent({100, 0, 100});
     EXPECT_FALSE(agent.isOnNavMesh());
