@@ -147,7 +147,7 @@ TEST_F(EnemyContentTest, AddSpawnerCarriesAFreshCopyOfTheTable) {
 
 TEST_F(EnemyContentTest, BrokenEnemyContentNamesTheFileTheFieldAndTheFault) {
     const ContentDamage cases[] = {
-        {"enemies.json", "\"Entity\": { \"MaxHP\": 10, \"BaseDamage\": 2 },", "",
+        {"enemies.json", "\"Entity\": { \"MaxHP\": 10, \"BaseDamage\": 1.5 },", "",
          "content/enemies.json: enemies[0].Entity: missing"},
         {"enemies.json", "\"EnemyObject\": \"Skitter\"", "\"EnemyObject\": \"Skiter\"",
          "content/enemies.json: spawner.EnemyTypes[0].EnemyObject: no enemy named 'Skiter' in "
