@@ -121,19 +121,26 @@ std::string BalanceSummary::Csv(const std::vector<RunRecord>& runs) {
         "character,name,seed,run,time_survived_s,loops,level,kills,damage_dealt,highest_dps,"
         "skill_points,end_cause,upgrades,frames,speed_x,mean_frame_ms,p99_frame_ms,"
         "peak_enemies\n";
-    char buffer[512];
+    // The names and the upgrade list have no length limit, so they are appended as they are;
+    // only the numbers go through a buffer, one group at a time.
+    char numbers[160];
     for (const RunRecord& r : runs) {
         std::string upgrades;
         for (const std::string& u : r.upgrades) upgrades += (upgrades.empty() ? "" : ";") + u;
-        std::snprintf(buffer, sizeof buffer,
-                      "%d,%s,%u,%d,%.2f,%d,%d,%d,%lld,%d,%d,%s,%s,%lld,%.1f,%.3f,%.3f,%d\n",
-                      r.character, Quoted(r.characterName).c_str(), r.seed, r.run,
+        std::snprintf(numbers, sizeof numbers, "%d,", r.character);
+        out += numbers;
+        out += Quoted(r.characterName);
+        std::snprintf(numbers, sizeof numbers, ",%u,%d,%.2f,%d,%d,%d,%lld,%d,%d,", r.seed, r.run,
                       static_cast<double>(r.timeSurvived), r.loops, r.level, r.kills,
-                      static_cast<long long>(r.damageDealt), r.highestDps, r.skillPointsAwarded,
-                      r.endCause.c_str(), Quoted(upgrades).c_str(),
+                      static_cast<long long>(r.damageDealt), r.highestDps, r.skillPointsAwarded);
+        out += numbers;
+        out += r.endCause;
+        out += ',';
+        out += Quoted(upgrades);
+        std::snprintf(numbers, sizeof numbers, ",%lld,%.1f,%.3f,%.3f,%d\n",
                       static_cast<long long>(r.frames), r.speed(), r.meanFrameMs, r.p99FrameMs,
                       r.peakEnemies);
-        out += buffer;
+        out += numbers;
     }
     return out;
 }
