@@ -170,7 +170,9 @@ TEST_F(MenuJourneyTest, EveryCharacterCardShowsTheHealthAndGiftTheRunBeginsWith)
         EXPECT_NE(text.find("Health " + std::to_string(static_cast<int>(std::lround(health)))),
                   std::string::npos)
             << text;
-        if (p.trait) EXPECT_NE(text.find(p.trait->UpgradeShortDescription), std::string::npos);
+        if (p.trait) {
+            EXPECT_NE(text.find(p.trait->UpgradeShortDescription), std::string::npos);
+        }
     }
     EXPECT_TRUE(someGiftChangesHealth) << "the roster has a character whose gift changes health";
 }
