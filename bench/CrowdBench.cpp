@@ -10,8 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include "platform/physics/PhysicsWorld.h"
 #include <cmath>
 #include <string>
 #include <vector>
@@ -126,7 +124,6 @@ class Arena {
         GameContent::Load(GameContent::DefaultFolder());
         ServiceBuilder::Build(GameContent::runPanels());
         ScalePool(enemies);
-        if (const char* cell = std::getenv("CELL")) PhysicsWorld::Get().SetCellSize(std::atof(cell));
         SceneManager::Register("Gameplay", &BuildArena);
         SceneManager::LoadScene("Gameplay");
         Engine::Get().Frame(kFrame);
