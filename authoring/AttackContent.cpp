@@ -35,7 +35,7 @@ void AttackContent::Load(const ContentNode& root) {
         std::string name = a.String("name");
         if (library.FindAttack(name))
             a.Fail("name", "another attack already has the name '" + name + "'");
-        PooledObjectSpec pooled = PooledObjectContent::Read(a.Object("object"));
+        PooledObjectDesign pooled = PooledObjectContent::Read(a.Object("object"));
         if (!pooled.hitbox) a.Fail("object", "an attack object needs a hitbox to deal damage");
         const Template& object = PooledObjectContent::Register(std::move(pooled));
         std::unique_ptr<EntityAttack> attack = MakeAttack(a, object);

@@ -74,7 +74,7 @@ EffectLayer ReadLayer(const ContentNode& n) {
 // Every effect the game pulls by a fixed name: the name must be that one, at least one copy is
 // needed, and a timed return must bring each copy back after its animation.
 void LoadEffect(const ContentNode& node, const char* name, bool returnsItself) {
-    PooledObjectSpec pooled = PooledObjectContent::Read(node, {"layers", "followPlayer"});
+    PooledObjectDesign pooled = PooledObjectContent::Read(node, {"layers", "followPlayer"});
     if (pooled.name != name)
         node.Fail("name", std::string("must be \"") + name + "\", the name the game pulls");
     if (pooled.poolCount < 1) node.Fail("poolCount", "at least 1 is needed: the game requires one");

@@ -78,7 +78,7 @@ struct EnemyData {
     const Template* EXPDrop = nullptr;
     float MoveSpeed = 1.0f;
     BodyData body;
-    HitboxSpec contact;
+    HitboxDesign contact;
     std::vector<PrimitivePart> model;
     size_t flashPart = 0;
     AgentData agent;
@@ -116,7 +116,7 @@ void LoadAttack(const ContentNode& a) {
     std::string name = a.String("name");
     if (library.FindAttack(name))
         a.Fail("name", "another attack already has the name '" + name + "'");
-    PooledObjectSpec pooled = PooledObjectContent::Read(a.Object("object"));
+    PooledObjectDesign pooled = PooledObjectContent::Read(a.Object("object"));
     if (!pooled.hitbox) a.Fail("object", "an attack object needs a hitbox to deal damage");
     std::optional<TelegraphData> telegraph;
     if (a.Has("telegraph")) {
@@ -278,7 +278,7 @@ void AddBody(GameObject& o, const BodyData& b) {
 
 // The contact-damage child. Its own kinematic body keeps its trigger contacts from also
 // reaching the enemy's object, where a player hitbox would otherwise count as two hits.
-GameObject& AddContact(GameObject& o, const HitboxSpec& authored, Entity& owner) {
+GameObject& AddContact(GameObject& o, const HitboxDesign& authored, Entity& owner) {
     GameObject& contact = CreateGameObject("Contact", &o.transform());
     contact.layer = EnemyLayers::kEnemyHitbox;
     contact.tag = std::string(CombatTags::HitboxEnemy);

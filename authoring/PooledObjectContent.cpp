@@ -16,19 +16,19 @@
 
 namespace orvo {
 
-HitboxSpec PooledObjectContent::ReadHitbox(const ContentNode& node) {
+HitboxDesign PooledObjectContent::ReadHitbox(const ContentNode& node) {
     node.ExpectOnly({"shape", "center", "size", "radius", "height", "DamageModifier", "Deflectable",
                      "hits", "flickerrate", "canHealAttacker"});
-    HitboxSpec h;
-    h.shape = static_cast<HitboxSpec::Shape>(node.Choice("shape", {"Box", "Sphere", "Capsule"}));
+    HitboxDesign h;
+    h.shape = static_cast<HitboxDesign::Shape>(node.Choice("shape", {"Box", "Sphere", "Capsule"}));
     h.center = node.Vector3Value("center", Vector3{});
-    if (h.shape == HitboxSpec::Shape::Box) {
+    if (h.shape == HitboxDesign::Shape::Box) {
         h.size = node.Vector3Value("size");
         if (h.size.x <= 0 || h.size.y <= 0 || h.size.z <= 0)
             node.Fail("size", "every side must be above 0");
     } else {
         h.radius = node.Float("radius", {}, 0.01f);
-        if (h.shape == HitboxSpec::Shape::Capsule) h.height = node.Float("height", {}, 0.01f);
+        if (h.shape == HitboxDesign::Shape::Capsule) h.height = node.Float("height", {}, 0.01f);
     }
     h.DamageModifier = node.Float("DamageModifier", 1.0f, 0.0f);
     h.Deflectable = node.Bool("Deflectable", false);
@@ -38,14 +38,14 @@ HitboxSpec PooledObjectContent::ReadHitbox(const ContentNode& node) {
     return h;
 }
 
-PooledObjectSpec PooledObjectContent::Read(const ContentNode& node,
-                                           std::initializer_list<std::string_view> extraKeys) {
+PooledObjectDesign PooledObjectContent::Read(const ContentNode& node,
+                                             std::initializer_list<std::string_view> extraKeys) {
     std::vector<std::string_view> known{"name",  "poolCount", "lifetime", "lifetimeRunsInMenu",
                                         "parts", "tintParts", "hitbox",   "bullet"};
     known.insert(known.end(), {"soundOnAwake", "soundOnDisable"});
     known.insert(known.end(), extraKeys.begin(), extraKeys.end());
     node.ExpectOnly(known);
-    PooledObjectSpec s;
+    PooledObjectDesign s;
     s.name = node.String("name");
     s.poolCount = node.Int("poolCount", 3, 0, 10000);
     s.lifetime = node.Float("lifetime", 0.0f, 0.0f);
@@ -57,7 +57,7 @@ PooledObjectSpec PooledObjectContent::Read(const ContentNode& node,
         ContentNode b = node.Object("bullet");
         b.ExpectOnly({"MoveSpeed", "carrotDistance"});
         s.bullet =
-            BulletSpec{b.Float("MoveSpeed", {}, 0.0f), b.Float("carrotDistance", 1.0f, 0.01f)};
+            BulletDesign{b.Float("MoveSpeed", {}, 0.0f), b.Float("carrotDistance", 1.0f, 0.01f)};
         if (!s.hitbox) node.Fail("bullet", "a projectile needs a hitbox to know its owner");
     }
     s.soundOnAwake = SoundContent::ReadSoundId(node, "soundOnAwake");
@@ -65,22 +65,22 @@ PooledObjectSpec PooledObjectContent::Read(const ContentNode& node,
     return s;
 }
 
-Collider& PooledObjectContent::AddTrigger(GameObject& o, const HitboxSpec& h) {
+Collider& PooledObjectContent::AddTrigger(GameObject& o, const HitboxDesign& h) {
     Collider* c = nullptr;
     switch (h.shape) {
-        case HitboxSpec::Shape::Box: {
+        case HitboxDesign::Shape::Box: {
             BoxCollider& box = o.AddComponent<BoxCollider>();
             box.size = h.size;
             c = &box;
             break;
         }
-        case HitboxSpec::Shape::Sphere: {
+        case HitboxDesign::Shape::Sphere: {
             SphereCollider& sphere = o.AddComponent<SphereCollider>();
             sphere.radius = h.radius;
             c = &sphere;
             break;
         }
-        case HitboxSpec::Shape::Capsule: {
+        case HitboxDesign::Shape::Capsule: {
             CapsuleCollider& capsule = o.AddComponent<CapsuleCollider>();
             capsule.radius = h.radius;
             capsule.height = h.height;
@@ -93,12 +93,12 @@ Collider& PooledObjectContent::AddTrigger(GameObject& o, const HitboxSpec& h) {
     return *c;
 }
 
-const Template& PooledObjectContent::Register(PooledObjectSpec object) {
-    auto shared = std::make_shared<const PooledObjectSpec>(std::move(object));
+const Template& PooledObjectContent::Register(PooledObjectDesign object) {
+    auto shared = std::make_shared<const PooledObjectDesign>(std::move(object));
     Template t;
     t.name = shared->name;
     t.build = [shared](GameObject& o) {
-        const PooledObjectSpec& s = *shared;
+        const PooledObjectDesign& s = *shared;
         std::vector<Ref<MeshRenderer>> renderers;
         PrimitiveModel::Build(o, s.parts, s.tintParts ? &renderers : nullptr);
         EntityHitbox* hitbox = nullptr;

@@ -15,7 +15,7 @@ class GameObject;
 class Collider;
 
 // The trigger volume of a hitbox and the hitbox's authored values.
-struct HitboxSpec {
+struct HitboxDesign {
     enum class Shape { Box, Sphere, Capsule };
     Shape shape = Shape::Sphere;
     Vector3 center{};
@@ -30,14 +30,14 @@ struct HitboxSpec {
 };
 
 // A projectile that flies toward a point `carrotDistance` ahead of it.
-struct BulletSpec {
+struct BulletDesign {
     float MoveSpeed = 0.3f;
     float carrotDistance = 1.0f;
 };
 
 // An object that the pool hands out: its look, an optional hitbox on its root, an optional
 // projectile flight and a timed return. Kind-specific components are added by `extra`.
-struct PooledObjectSpec {
+struct PooledObjectDesign {
     std::string name;
     int poolCount = 3;
     float lifetime = 0.0f;  // 0: no timed return
@@ -45,8 +45,8 @@ struct PooledObjectSpec {
     std::vector<PrimitivePart> parts;
     // Whether stamping tints the parts by side (cyan for the player, red for enemies).
     bool tintParts = true;
-    std::optional<HitboxSpec> hitbox;
-    std::optional<BulletSpec> bullet;
+    std::optional<HitboxDesign> hitbox;
+    std::optional<BulletDesign> bullet;
     // Sound ids played on each activation and each deactivation of the object.
     std::optional<int> soundOnAwake;
     std::optional<int> soundOnDisable;
@@ -58,13 +58,13 @@ class PooledObjectContent {
     // Reads {"name", "poolCount", "lifetime", "lifetimeRunsInMenu", "parts", "tintParts",
     // "hitbox", "bullet", "soundOnAwake", "soundOnDisable"}; `extraKeys` are fields the caller
     // reads itself.
-    static PooledObjectSpec Read(const ContentNode& node,
-                                 std::initializer_list<std::string_view> extraKeys = {});
-    static HitboxSpec ReadHitbox(const ContentNode& node);
+    static PooledObjectDesign Read(const ContentNode& node,
+                                   std::initializer_list<std::string_view> extraKeys = {});
+    static HitboxDesign ReadHitbox(const ContentNode& node);
     // Registers the template with the pool and returns it.
-    static const Template& Register(PooledObjectSpec object);
+    static const Template& Register(PooledObjectDesign object);
     // Adds the trigger collider described by `hitbox` to `o`.
-    static Collider& AddTrigger(GameObject& o, const HitboxSpec& hitbox);
+    static Collider& AddTrigger(GameObject& o, const HitboxDesign& hitbox);
 };
 
 }  // namespace orvo

@@ -96,10 +96,10 @@ void CheckPlacement(const ContentNode& n, const PropPlacement& p, Vector2 cell, 
     }
 }
 
-RoomSpec ReadRoom(const ContentNode& n, const std::vector<PropKind>& kinds, Vector2 cell,
-                  bool startRoom) {
+RoomDesign ReadRoom(const ContentNode& n, const std::vector<PropKind>& kinds, Vector2 cell,
+                    bool startRoom) {
     n.ExpectOnly({"name", "floorColor", "floorAccent", "groutColor", "decor", "props"});
-    RoomSpec r;
+    RoomDesign r;
     r.name = n.String("name");
     r.floorColor = n.ColorValue("floorColor", r.floorColor);
     r.floorAccent = n.ColorValue("floorAccent", Shade(r.floorColor, 0.92f));
@@ -121,8 +121,8 @@ RoomSpec ReadRoom(const ContentNode& n, const std::vector<PropKind>& kinds, Vect
     return r;
 }
 
-const Template& RegisterRoom(RoomSpec spec, Vector2 cell, float thickness) {
-    auto shared = std::make_shared<const RoomSpec>(std::move(spec));
+const Template& RegisterRoom(RoomDesign design, Vector2 cell, float thickness) {
+    auto shared = std::make_shared<const RoomDesign>(std::move(design));
     Template t;
     t.name = shared->name;
     t.build = [shared, cell, thickness](GameObject& o) {
@@ -131,7 +131,7 @@ const Template& RegisterRoom(RoomSpec spec, Vector2 cell, float thickness) {
     return TemplateLibrary::Register(std::move(t));
 }
 
-void BuildFloor(GameObject& room, const RoomSpec& spec, Vector2 cell, float thickness) {
+void BuildFloor(GameObject& room, const RoomDesign& design, Vector2 cell, float thickness) {
     GameObject& floor = CreateGameObject("Floor", &room.transform());
     floor.layer = Layers::kMouseRaycast;
     BoxCollider& box = floor.AddComponent<BoxCollider>();
@@ -143,7 +143,7 @@ void BuildFloor(GameObject& room, const RoomSpec& spec, Vector2 cell, float thic
     GameObject& grout = CreateGameObject("Grout", &floor.transform());
     grout.transform().SetLocalPosition({0, -thickness * 0.5f - 0.02f, 0});
     grout.transform().SetLocalScale({cell.x, thickness, cell.y});
-    grout.AddComponent<MeshRenderer>(PrimitiveMesh::Cube, spec.groutColor);
+    grout.AddComponent<MeshRenderer>(PrimitiveMesh::Cube, design.groutColor);
     for (int i = 0; i < 4; ++i) {
         float sx = (i % 2 == 0) ? -1.0f : 1.0f;
         float sz = (i < 2) ? -1.0f : 1.0f;
@@ -152,7 +152,7 @@ void BuildFloor(GameObject& room, const RoomSpec& spec, Vector2 cell, float thic
             {sx * cell.x * 0.25f, -thickness * 0.5f, sz * cell.y * 0.25f});
         stone.transform().SetLocalScale(
             {cell.x * 0.5f - kJoint, thickness, cell.y * 0.5f - kJoint});
-        Color c = ((i == 0 || i == 3) ? spec.floorColor : spec.floorAccent);
+        Color c = ((i == 0 || i == 3) ? design.floorColor : design.floorAccent);
         stone.AddComponent<MeshRenderer>(PrimitiveMesh::Cube, c);
     }
 }
@@ -181,10 +181,10 @@ void BuildProp(GameObject& room, const PropPlacement& p) {
 
 }  // namespace
 
-void RoomContent::Build(GameObject& room, const RoomSpec& spec, Vector2 cell, float thickness) {
-    BuildFloor(room, spec, cell, thickness);
-    PrimitiveModel::Build(room, spec.decor);
-    for (const PropPlacement& p : spec.props) BuildProp(room, p);
+void RoomContent::Build(GameObject& room, const RoomDesign& design, Vector2 cell, float thickness) {
+    BuildFloor(room, design, cell, thickness);
+    PrimitiveModel::Build(room, design.decor);
+    for (const PropPlacement& p : design.props) BuildProp(room, p);
 }
 
 RoomTemplates RoomContent::Load(const ContentNode& rooms) {
@@ -205,9 +205,9 @@ RoomTemplates RoomContent::Load(const ContentNode& rooms) {
     Vector2 cell = out.cellSize;
     ContentErrors& errors = rooms.errors();
     size_t before = errors.problems().size();
-    RoomSpec start = ReadRoom(rooms.Object("startRoom"), kinds, cell, true);
-    RoomSpec end = ReadRoom(rooms.Object("endRoom"), kinds, cell, false);
-    std::vector<RoomSpec> regular;
+    RoomDesign start = ReadRoom(rooms.Object("startRoom"), kinds, cell, true);
+    RoomDesign end = ReadRoom(rooms.Object("endRoom"), kinds, cell, false);
+    std::vector<RoomDesign> regular;
     std::vector<ContentNode> list = rooms.Array("regularRooms");
     for (const ContentNode& r : list) {
         regular.push_back(ReadRoom(r, kinds, cell, false));
@@ -223,7 +223,7 @@ RoomTemplates RoomContent::Load(const ContentNode& rooms) {
     if (errors.problems().size() != before) return out;
     out.startRoom = &RegisterRoom(std::move(start), cell, thickness);
     out.endRoom = &RegisterRoom(std::move(end), cell, thickness);
-    for (RoomSpec& r : regular)
+    for (RoomDesign& r : regular)
         out.regularRooms.push_back(&RegisterRoom(std::move(r), cell, thickness));
     return out;
 }

@@ -30,7 +30,7 @@ struct PropPlacement {
 
 // One room laid out for one cell: a tiled floor over the whole cell (walkable, and hit by the
 // mouse ray), decoration without colliders, and props.
-struct RoomSpec {
+struct RoomDesign {
     std::string name;
     Color floorColor{0.5f, 0.44f, 0.36f, 1};
     Color floorAccent{0.46f, 0.4f, 0.33f, 1};
@@ -59,7 +59,7 @@ class RoomContent {
 
     static RoomTemplates Load(const ContentNode& rooms);
     // Adds the room's floor, decoration and props under `room`.
-    static void Build(GameObject& room, const RoomSpec& spec, Vector2 cellSize,
+    static void Build(GameObject& room, const RoomDesign& design, Vector2 cellSize,
                       float floorThickness);
 };
 

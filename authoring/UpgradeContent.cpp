@@ -54,7 +54,7 @@ void LoadSprites(const ContentNode& root) {
 }
 
 PlacedObject LoadObject(const ContentNode& o) {
-    PooledObjectSpec pooled =
+    PooledObjectDesign pooled =
         PooledObjectContent::Read(o, {"orbital", "sigil", "backShield", "attachToPlayer"});
     PlacedObject placed;
     int roles = 0;

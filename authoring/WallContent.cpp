@@ -13,9 +13,9 @@ namespace orvo {
 
 namespace {
 
-WallToggleSpec ReadToggle(const ContentNode& n) {
+WallToggleDesign ReadToggle(const ContentNode& n) {
     n.ExpectOnly({"name", "requirements", "parts"});
-    WallToggleSpec t;
+    WallToggleDesign t;
     t.name = n.String("name");
     for (const ContentNode& r : n.Array("requirements")) {
         r.ExpectOnly({"offset"});
@@ -32,9 +32,9 @@ WallToggleSpec ReadToggle(const ContentNode& n) {
     return t;
 }
 
-WallSpec ReadWall(const ContentNode& n) {
+WallDesign ReadWall(const ContentNode& n) {
     n.ExpectOnly({"name", "height", "color", "parts", "toggles"});
-    WallSpec w;
+    WallDesign w;
     w.name = n.String("name");
     w.height = n.Float("height", w.height, 0.5f, 20.0f);
     w.color = n.ColorValue("color", w.color);
@@ -45,19 +45,19 @@ WallSpec ReadWall(const ContentNode& n) {
 
 }  // namespace
 
-void WallContent::Build(GameObject& wall, const WallSpec& spec, Vector2 cell) {
+void WallContent::Build(GameObject& wall, const WallDesign& design, Vector2 cell) {
     // The mouse ray may meet the wall tops as well as the floors.
     wall.layer = Layers::kMouseRaycast;
     BoxCollider& box = wall.AddComponent<BoxCollider>();
-    box.size = {cell.x, spec.height, cell.y};
-    box.center = {0, spec.height * 0.5f, 0};
+    box.size = {cell.x, design.height, cell.y};
+    box.center = {0, design.height * 0.5f, 0};
     GameObject& mass = CreateGameObject("Mass", &wall.transform());
     mass.transform().SetLocalPosition(box.center);
     mass.transform().SetLocalScale(box.size);
-    mass.AddComponent<MeshRenderer>(PrimitiveMesh::Cube, spec.color);
-    PrimitiveModel::Build(wall, spec.parts);
+    mass.AddComponent<MeshRenderer>(PrimitiveMesh::Cube, design.color);
+    PrimitiveModel::Build(wall, design.parts);
     WallGraphics& graphics = wall.AddComponent<WallGraphics>();
-    for (const WallToggleSpec& t : spec.toggles) {
+    for (const WallToggleDesign& t : design.toggles) {
         GameObject& piece = CreateGameObject(t.name, &wall.transform());
         PrimitiveModel::Build(piece, t.parts);
         graphics.toggles.push_back({Ref<GameObject>(piece), t.requirements});
@@ -76,18 +76,18 @@ WallTemplates WallContent::Load(const ContentNode& walls) {
     }
     ContentErrors& errors = walls.errors();
     size_t before = errors.problems().size();
-    std::vector<WallSpec> specs;
+    std::vector<WallDesign> designs;
     for (const ContentNode& w : list) {
-        specs.push_back(ReadWall(w));
-        for (size_t i = 0; i + 1 < specs.size(); ++i) {
-            if (specs[i].name == specs.back().name)
-                w.Fail("name", "a second wall piece named '" + specs.back().name + "'");
+        designs.push_back(ReadWall(w));
+        for (size_t i = 0; i + 1 < designs.size(); ++i) {
+            if (designs[i].name == designs.back().name)
+                w.Fail("name", "a second wall piece named '" + designs.back().name + "'");
         }
     }
     if (errors.problems().size() != before) return out;
     Vector2 cell = out.cellSize;
-    for (WallSpec& spec : specs) {
-        auto shared = std::make_shared<const WallSpec>(std::move(spec));
+    for (WallDesign& design : designs) {
+        auto shared = std::make_shared<const WallDesign>(std::move(design));
         Template t;
         t.name = shared->name;
         t.build = [shared, cell](GameObject& o) { WallContent::Build(o, *shared, cell); };

@@ -11,7 +11,7 @@
 namespace orvo {
 
 // A switchable piece of a wall piece and the cell offsets that switch it on.
-struct WallToggleSpec {
+struct WallToggleDesign {
     std::string name;
     std::vector<Vector2> requirements;
     std::vector<PrimitivePart> parts;
@@ -19,12 +19,12 @@ struct WallToggleSpec {
 
 // A wall piece: a solid block filling its whole cell (so that the player and the enemies never
 // leave the dungeon), its always-visible decoration and its switchable pieces.
-struct WallSpec {
+struct WallDesign {
     std::string name;
     float height = 2.2f;
     Color color{0.16f, 0.17f, 0.2f, 1};
     std::vector<PrimitivePart> parts;
-    std::vector<WallToggleSpec> toggles;
+    std::vector<WallToggleDesign> toggles;
 };
 
 struct WallTemplates {
@@ -37,7 +37,7 @@ struct WallTemplates {
 class WallContent {
   public:
     static WallTemplates Load(const ContentNode& walls);
-    static void Build(GameObject& wall, const WallSpec& spec, Vector2 cellSize);
+    static void Build(GameObject& wall, const WallDesign& design, Vector2 cellSize);
 };
 
 }  // namespace orvo

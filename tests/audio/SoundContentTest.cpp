@@ -93,25 +93,25 @@ class PooledSoundTest : public GameTest {
         ContentLibrary::Get().Clear();
         GameTest::TearDown();
     }
-    std::optional<PooledObjectSpec> Read(const std::string& json, std::string& problem) {
+    std::optional<PooledObjectDesign> Read(const std::string& json, std::string& problem) {
         ContentErrors errors;
         ContentNode node =
             ContentNode::FromJson(std::make_shared<nlohmann::json>(nlohmann::json::parse(json)),
                                   "content/test.json", errors);
-        PooledObjectSpec spec = PooledObjectContent::Read(node);
+        PooledObjectDesign design = PooledObjectContent::Read(node);
         if (!errors.empty()) {
             problem = errors.problems()[0];
             return std::nullopt;
         }
-        return spec;
+        return design;
     }
 };
 
 TEST_F(PooledSoundTest, SoundIdsPlayOnActivationAndDeactivation) {
     std::string problem;
-    auto spec = Read(R"({"name": "Spark", "soundOnAwake": 9, "soundOnDisable": 11})", problem);
-    ASSERT_TRUE(spec) << problem;
-    const Template& t = PooledObjectContent::Register(*spec);
+    auto design = Read(R"({"name": "Spark", "soundOnAwake": 9, "soundOnDisable": 11})", problem);
+    ASSERT_TRUE(design) << problem;
+    const Template& t = PooledObjectContent::Register(*design);
     GameObject& spark = Instantiate(t);
     EXPECT_EQ(PlaysOf(9), 1);
     EXPECT_EQ(PlaysOf(11), 0);
