@@ -18,11 +18,12 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/DesktopBenchWindow.h"
+#include "bench/StepTimes.h"
 #include "platform/animation/Animator.h"
 #include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/backends/desktop/SceneRenderer.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Screen.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -403,17 +404,8 @@ class BusyScene {
 };
 
 void BM_DesktopBusyFrame(benchmark::State& state) {
-    std::string error;
-    DesktopOptions options;
-    options.audio = false;
-    options.allowOffscreen = true;
-    std::unique_ptr<DesktopBackend> backend = DesktopBackend::Create(options, error);
-    if (!backend) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
-    Screen::SetVSyncCount(0);
-    Screen::SetTargetFrameRate(-1);
+    std::unique_ptr<DesktopBackend> backend = bench::OpenBenchWindow(state);
+    if (!backend) return;
     BusyScene scene(state.range(0) != 0);
     scene.Build();
     float t = 0.0f;
@@ -436,22 +428,16 @@ void BM_DesktopBusyFrame(benchmark::State& state) {
         backend->Present();
     }
 
-    std::vector<double> frameMs;
-    frameMs.reserve(1 << 16);
+    bench::StepTimes frameMs(1 << 16);
     uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         step();
         std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        if (frameMs.size() < frameMs.capacity()) frameMs.push_back(took.count());
+        frameMs.Add(took.count());
     }
     uint64_t allocations = bench::AllocationCount() - before;
-    std::sort(frameMs.begin(), frameMs.end());
-    double sum = 0.0;
-    for (double ms : frameMs) sum += ms;
-    state.counters["mean_ms"] = frameMs.empty() ? 0.0 : sum / static_cast<double>(frameMs.size());
-    state.counters["p99_ms"] =
-        frameMs.empty() ? 0.0 : frameMs[std::min(frameMs.size() - 1, frameMs.size() * 99 / 100)];
+    frameMs.Report(state, "ms");
     state.counters["allocs_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
     const RenderStats& drawn = backend->sceneRenderer().statsLastFrame();

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/DesktopBenchWindow.h"
 #include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/backends/desktop/SceneRenderer.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -65,17 +65,8 @@ void Move(Crowd& crowd, float t) {
 }
 
 void BM_DesktopFrame(benchmark::State& state) {
-    std::string error;
-    DesktopOptions options;
-    options.audio = false;
-    options.allowOffscreen = true;
-    std::unique_ptr<DesktopBackend> backend = DesktopBackend::Create(options, error);
-    if (!backend) {
-        state.SkipWithError(("no window: " + error).c_str());
-        return;
-    }
-    Screen::SetVSyncCount(0);
-    Screen::SetTargetFrameRate(-1);
+    std::unique_ptr<DesktopBackend> backend = bench::OpenBenchWindow(state);
+    if (!backend) return;
     Crowd crowd = BuildScene(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     float t = 0.0f;
     // Warm-up with motion: buffers reach their size and the GL driver has compiled the shader

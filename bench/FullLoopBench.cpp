@@ -16,6 +16,7 @@
 #include "Scripts/Singletons/PlayerData.h"
 #include "authoring/BotSession.h"
 #include "authoring/GameContent.h"
+#include "bench/StepTimes.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
@@ -29,19 +30,6 @@ using Clock = std::chrono::steady_clock;
 constexpr float kLoopSeconds = 1200.0f;
 constexpr float kLateGameFrom = 1140.0f;
 
-double Percentile(std::vector<double> v, double q) {
-    if (v.empty()) return 0.0;
-    size_t at = std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())));
-    std::nth_element(v.begin(), v.begin() + static_cast<long>(at), v.end());
-    return v[at];
-}
-
-double Mean(const std::vector<double>& v) {
-    double sum = 0.0;
-    for (double x : v) sum += x;
-    return v.empty() ? 0.0 : sum / static_cast<double>(v.size());
-}
-
 void KeepAlive() {
     PlayerData* data = PlayerData::instance();
     Entity* player = data ? data->PlayerEntity.get() : nullptr;
@@ -50,8 +38,8 @@ void KeepAlive() {
 
 void BM_FullLoop(benchmark::State& state) {
     Debug::SetEcho(false);
-    std::vector<double> frames, lateFrames;
-    frames.reserve(80000);
+    bench::StepTimes frames(80000);
+    bench::StepTimes lateFrames(4000);
     double loopSeconds = 0.0;
     int peakEnemies = 0;
     for (auto _ : state) {
@@ -67,8 +55,6 @@ void BM_FullLoop(benchmark::State& state) {
             state.SkipWithError(session.error().c_str());
             return;
         }
-        frames.clear();
-        lateFrames.clear();
         Clock::time_point loopStart{};
         bool inLoop = false;
         while (session.PumpEvents()) {
@@ -83,9 +69,9 @@ void BM_FullLoop(benchmark::State& state) {
             Engine::Get().Frame(session.NextFrameSeconds());
             double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
             if (!inLoop) continue;
-            frames.push_back(ms);
+            frames.Add(ms);
             peakEnemies = std::max(peakEnemies, game->EnemiesOnScreen);
-            if (game->currentTime >= kLateGameFrom) lateFrames.push_back(ms);
+            if (game->currentTime >= kLateGameFrom) lateFrames.Add(ms);
             if (game->currentTime >= kLoopSeconds) break;
         }
         loopSeconds = std::chrono::duration<double>(Clock::now() - loopStart).count();
@@ -93,10 +79,8 @@ void BM_FullLoop(benchmark::State& state) {
     }
     state.counters["wall_s_per_loop"] = loopSeconds;
     state.counters["speed_x"] = kLoopSeconds / loopSeconds;
-    state.counters["mean_frame_ms"] = Mean(frames);
-    state.counters["p99_frame_ms"] = Percentile(frames, 0.99);
-    state.counters["late_mean_frame_ms"] = Mean(lateFrames);
-    state.counters["late_p99_frame_ms"] = Percentile(lateFrames, 0.99);
+    frames.Report(state, "frame_ms");
+    lateFrames.Report(state, "late_frame_ms");
     state.counters["peak_enemies"] = peakEnemies;
 }
 BENCHMARK(BM_FullLoop)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
