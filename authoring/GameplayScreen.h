@@ -39,8 +39,7 @@ class GameplayScreen {
     static DungeonManager& BuildDungeon(const GameplayLayout& layout);
 
     // Where the spawn director joins the screen: it places the waves and vases around the player
-    // on the walkable surface. Nothing is added here until the enemy roster and its spawn table
-    // are in the content.
+    // on the walkable surface, with the roster's spawn table from the enemy content.
     static void AddEnemySpawner(GameObject& screenRoot);
 };
 

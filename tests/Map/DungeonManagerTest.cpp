@@ -121,6 +121,44 @@ TEST_F(DungeonTest, HallwayRunsOverOccupiedCellsAndStopsAtRoomCount) {
     }
 }
 
+// One generation draws, in this order: the growth (one index per cell), then per regular room in
+// cell order a template index and a turn, then per border cell a wall index, and nothing else.
+// The same seed is replayed through the bare draws and must place the same things.
+TEST_F(DungeonTest, RandomDrawsComeAsGrowthThenRoomTemplateAndTurnThenOneWallPerBorderCell) {
+    Template wallB;
+    wallB.name = "Wall B";
+    dm_->PossibleWalls.push_back(&TemplateLibrary::Register(std::move(wallB)));
+    constexpr uint32_t kSeed = 11;
+    Random::InitState(kSeed);
+    dm_->GenerateDungeon();
+    const std::vector<Vector2> cells = dm_->Cells;
+    const float next = Random::value();
+
+    Random::InitState(kSeed);
+    dm_->Cells = {{0, 0}};
+    while (static_cast<int>(dm_->Cells.size()) < dm_->RoomCount - 1) {
+        dm_->Cells.push_back(dm_->GetRandomAdjecentCell());
+    }
+    ASSERT_EQ(dm_->Cells, cells);
+    const size_t rooms = cells.size() - 2;
+    for (size_t i = 0; i < rooms; ++i) {
+        SCOPED_TRACE(i);
+        int index = Random::Range(0, 2);
+        int turn = Random::Range(0, 4) * 90;
+        GameObject* room = dm_->PlacedRooms[i + 1].get();
+        EXPECT_EQ(room->name, index == 0 ? "Room A" : "Room B");
+        EXPECT_EQ(static_cast<int>(std::lround(room->transform().eulerAngles().y)) % 360, turn);
+    }
+    const std::vector<Vector2> border = ExpectedBorder();
+    ASSERT_EQ(dm_->PlacedRooms.size(), rooms + 2 + border.size());
+    for (size_t i = 0; i < border.size(); ++i) {
+        SCOPED_TRACE(i);
+        const char* expected = Random::Range(0, 2) == 0 ? "Wall" : "Wall B";
+        EXPECT_EQ(dm_->PlacedRooms[rooms + 2 + i]->name, expected);
+    }
+    EXPECT_EQ(Random::value(), next) << "the generation drew something else as well";
+}
+
 // (1, 0) touches (0, 0), (2, 0) and (1, 1); (-1, 0) touches (0, 0) only.
 TEST_F(DungeonTest, FreeCellTouchingThreeCellsIsDrawnThreeTimesAsOften) {
     dm_->Cells = {{0, 0}, {2, 0}, {1, 1}};
