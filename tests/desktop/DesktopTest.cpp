@@ -1,10 +1,15 @@
 #include "desktop/DesktopTest.h"
 
+#include <SDL.h>
+
 #include "platform/core/Engine.h"
 
 namespace orvo::test {
 
 void DesktopTest::SetUpTestSuite() {
+    // A test window may never get the focus (a shared display, another window in front); the
+    // game controller's events must reach it all the same.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     DesktopOptions options;
     options.width = kWidth;
     options.height = kHeight;
