@@ -7,9 +7,13 @@
 #include <cstdio>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "Scripts/RecordsScreen.h"
 #include "Scripts/ResultsMenu.h"
+#include "Scripts/SaveFile.h"
 #include "Scripts/Singletons/FileManager.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
@@ -204,7 +208,8 @@ TEST_F(MenuJourneyTest, PauseOptionsAndBackWithTheGamepad) {
     EXPECT_EQ(UIManager::instance()->menuState, MenuState::GAMEPLAY);
 }
 
-// The records and skill points written by the results screen are what the next start reads.
+// The results screen writes the record itself; what the shop then buys is written at quit; the
+// next start reads both.
 TEST_F(MenuJourneyTest, ASecondStartFindsTheSameRecordsAndSkillPoints) {
     Confirm();
     Confirm();
@@ -213,7 +218,22 @@ TEST_F(MenuJourneyTest, ASecondStartFindsTheSameRecordsAndSkillPoints) {
     Frames(2);
     Confirm();
     ASSERT_EQ(MenuJourney::Screen(), "Results");
-    int points = data().SkillPoints;
+    int awarded = data().SkillPoints;
+    {
+        std::ifstream in(FileManager::instance()->datapath, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        SaveFile onDisk;
+        std::string error;
+        ASSERT_TRUE(SaveFile::FromStream(bytes, onDisk, error)) << error;
+        EXPECT_EQ(onDisk.SkillPoints, awarded) << "the results screen saved the award";
+        EXPECT_EQ(onDisk.NumberOfRuns, 1);
+    }
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "SkillPoints");
+    Confirm();
+    ASSERT_EQ(data().skillPointUpgrades.size(), 1u);
+    const int points = data().SkillPoints;
+    const int boughtId = data().skillPointUpgrades[0]->ID;
     Engine::Get().Shutdown();
 
     // The next start is a process of its own: it knows only what the file holds.
@@ -224,14 +244,17 @@ TEST_F(MenuJourneyTest, ASecondStartFindsTheSameRecordsAndSkillPoints) {
         MenuJourney::Start(folder_.string());
         Frames(3);
         bool same = record().NumberOfRuns == 1 && std::fabs(record().LongestTime - 600.0f) < 0.1f &&
-                    data().SkillPoints == points && record().SkillPoints == points;
+                    data().SkillPoints == points && record().SkillPoints == points &&
+                    data().skillPointUpgrades.size() == 1 &&
+                    data().skillPointUpgrades[0]->ID == boughtId;
         std::fflush(nullptr);
         ::_exit(same ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the second start read other records or skill points";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "the second start read other records, skill points or bought stacks";
 }
 
 }  // namespace
