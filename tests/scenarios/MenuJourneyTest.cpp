@@ -153,6 +153,27 @@ TEST_F(MenuJourneyTest, TitleToARunToResultsShopAndRecords) {
     EXPECT_EQ(MenuJourney::Screen(), "TitleScreen");
 }
 
+// The title's "BOSS SLAIN" badge follows the record each time the title loads.
+TEST_F(MenuJourneyTest, TheTitleShowsItsBadgeOnceTheGameIsBeaten) {
+    auto badgeShown = [] {
+        for (auto& o : Engine::Get().objects()) {
+            if (o->name == "BeatenBadge") return o->activeInHierarchy();
+        }
+        ADD_FAILURE() << "the title has no badge";
+        return false;
+    };
+    ASSERT_EQ(MenuJourney::Screen(), "TitleScreen");
+    EXPECT_FALSE(badgeShown());
+    record().BeatenGame = true;
+    Down();
+    Confirm();  // to the records and back: the title loads again
+    ASSERT_EQ(MenuJourney::Screen(), "Records");
+    Back();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "TitleScreen");
+    EXPECT_TRUE(badgeShown());
+}
+
 TEST_F(MenuJourneyTest, EveryCharacterCardShowsTheHealthAndGiftTheRunBeginsWith) {
     Confirm();
     ASSERT_EQ(MenuJourney::Screen(), "CSS");
