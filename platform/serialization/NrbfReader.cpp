@@ -135,8 +135,20 @@ bool NrbfReader::Library() {
     return true;
 }
 
+bool NrbfReader::TakeMemberSlots(size_t count, const std::string& what) {
+    if (count > kMaxMemberSlots - memberSlots_) {
+        return Fail(what + " takes the stream past " + std::to_string(kMaxMemberSlots) +
+                    " members and member values in all");
+    }
+    memberSlots_ += count;
+    return true;
+}
+
 bool NrbfReader::NewObject(int32_t id, NrbfObject*& object) {
     if (id == 0) return Fail("an object has the id 0");
+    if (graph_.objects_.size() >= kMaxObjects) {
+        return Fail("the stream holds more than " + std::to_string(kMaxObjects) + " objects");
+    }
     auto [it, inserted] = graph_.objects_.try_emplace(id);
     if (!inserted) return Fail("object id " + std::to_string(id) + " is used twice");
     object = &it->second;
@@ -207,6 +219,7 @@ bool NrbfReader::Members(NrbfClassLayout& layout) {
     if (count < 0 || count > kMaxMembers || static_cast<size_t>(count) * 2 > remaining()) {
         return Fail("class " + layout.name + " declares " + std::to_string(count) + " members");
     }
+    if (!TakeMemberSlots(static_cast<size_t>(count), "class " + layout.name)) return false;
     layout.members.resize(static_cast<size_t>(count));
     for (NrbfMemberType& m : layout.members) {
         if (!String(m.name, "a member name")) return false;
@@ -251,6 +264,7 @@ bool NrbfReader::Members(NrbfClassLayout& layout) {
 
 bool NrbfReader::Values(NrbfObject& object, int depth) {
     const size_t count = graph_.layouts_[object.layout].members.size();
+    if (!TakeMemberSlots(count, "object " + std::to_string(object.id))) return false;
     object.values.reserve(count);
     while (object.values.size() < count) {
         // The layout is looked up afresh: nested records may add layouts.

@@ -13,13 +13,17 @@ namespace orvo {
 // order the format allows, and refuses everything else: a record that is not known or not
 // expected where it stands, a stream that ends early or goes on after its end, a length beyond
 // the remaining bytes or above a sane bound, an id used twice, a reference to an id the stream
-// does not hold. Every allocation is bounded by the bytes actually present, nesting is bounded,
-// and no exception leaves it.
+// does not hold. Every allocation is bounded by the bytes actually present and by fixed totals
+// (objects, declared members and member values, so that a few bytes that stand for many nulls
+// cannot claim much memory), nesting is bounded, and no exception leaves it.
 class NrbfReader {
   public:
     static constexpr size_t kMaxStringBytes = 64 * 1024;
     static constexpr int32_t kMaxMembers = 1024;
     static constexpr int kMaxNesting = 32;
+    // Totals over the whole stream, far above any save record.
+    static constexpr size_t kMaxObjects = 4096;
+    static constexpr size_t kMaxMemberSlots = 65536;  // declared members plus member values
 
     // False with a one-line reason (where and what) when `bytes` is not a stream it takes;
     // `graph` is then left holding whatever was read before the fault.
@@ -40,6 +44,7 @@ class NrbfReader {
     bool PrimitiveArray(NrbfObject& object);
     bool NewObject(int32_t id, NrbfObject*& object);
     bool CheckReferences();
+    bool TakeMemberSlots(size_t count, const std::string& what);
 
     bool Byte(uint8_t& value, const char* what);
     bool Int32(int32_t& value, const char* what);
@@ -51,6 +56,7 @@ class NrbfReader {
     NrbfGraph& graph_;
     size_t pos_ = 0;
     size_t recordStart_ = 0;
+    size_t memberSlots_ = 0;
     std::map<int32_t, size_t> layoutOfObject_;
     std::string error_;
 };

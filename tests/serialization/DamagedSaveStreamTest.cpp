@@ -250,5 +250,36 @@ TEST(DamagedSaveStreamTest, NestingBeyondTheBoundIsRefused) {
     ExpectRefused(parts.Build());
 }
 
+// One wide class and many short records that each stand for all its members as nulls: a few
+// bytes per record, but each would take memory for a thousand values. Past a fixed total of
+// members and member values the stream is refused; well below it, it reads.
+TEST(DamagedSaveStreamTest, ManyNullsInFewBytesAreRefusedPastTheTotalOfMemberValues) {
+    auto stream = [](int32_t copies) {
+        return FullRecordStream([copies](SaveStreamParts& p) {
+            p.after = [copies](NrbfWriter& w, const SaveStreamParts& q) {
+                SaveStreamParts::ListsAndArrays(w, q);
+                std::vector<NrbfMemberType> wide(
+                    static_cast<size_t>(NrbfReader::kMaxMembers),
+                    {"m", NrbfBinaryType::Object, NrbfPrimitiveType::None, {}, 0});
+                for (size_t i = 0; i < wide.size(); ++i) wide[i].name = std::to_string(i);
+                w.SystemClassWithMembersAndTypes(100, "Wide", wide);
+                w.ObjectNullMultiple(NrbfReader::kMaxMembers);
+                for (int32_t i = 1; i <= copies; ++i) {
+                    w.ClassWithId(100 + i, 100);
+                    w.ObjectNullMultiple(NrbfReader::kMaxMembers);
+                }
+            };
+        });
+    };
+    SaveFile record;
+    std::string error;
+    EXPECT_TRUE(SaveFile::FromStream(stream(8), record, error)) << error;
+    const std::vector<uint8_t> huge = stream(4000);  // about 56 KB claiming four million values
+    ExpectRefused(huge);
+    SaveFile again;
+    SaveFile::FromStream(huge, again, error);
+    EXPECT_NE(error.find("member values in all"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace orvo::test
