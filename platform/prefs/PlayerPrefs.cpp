@@ -123,8 +123,9 @@ bool ParseEntry(std::string_view line, std::string& key, PrefValue& value) {
     return false;
 }
 
-// Reads entries up to the first line that is not one. A last line without its line break was
-// cut off while being written, so it counts as damaged too.
+// Reads every entry; a line that is not one (a hand edit gone wrong) is skipped with a warning,
+// so the values around it are kept. A last line without its line break was cut off while being
+// written, so it counts as damaged too.
 void ParseFile(const std::string& content, const std::string& path, Store& store) {
     size_t pos = 0;
     int lineNumber = 0;
@@ -139,8 +140,8 @@ void ParseFile(const std::string& content, const std::string& path, Store& store
         PrefValue value;
         if (!complete || !ParseEntry(line, key, value)) {
             Debug::LogWarning("preferences: " + path + " is damaged at line " +
-                              std::to_string(lineNumber) + "; later values read as missing");
-            return;
+                              std::to_string(lineNumber) + "; that line reads as missing");
+            continue;
         }
         store.values[key] = std::move(value);
     }

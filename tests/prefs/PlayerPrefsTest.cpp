@@ -103,16 +103,16 @@ struct DamagedFileCase {
 class DamagedPrefsFileTest : public PlayerPrefsTest,
                              public ::testing::WithParamInterface<DamagedFileCase> {};
 
-// Values before the damage are kept, everything from the damaged line on reads as missing,
-// and one warning names the file.
-TEST_P(DamagedPrefsFileTest, IsReadUpToTheDamage) {
+// Only the damaged line reads as missing: the values before and after it are kept, and one
+// warning names the file and the line.
+TEST_P(DamagedPrefsFileTest, IsReadAroundTheDamage) {
     WriteFile(std::string("int\tResolution\t2\nfloat\tMasterVol\t0.5\n") + GetParam().badLine +
               "int\tVSync\t1\n");
     EXPECT_EQ(PlayerPrefs::GetInt("Resolution"), 2);
     EXPECT_EQ(PlayerPrefs::GetFloat("MasterVol"), 0.5f);
-    EXPECT_FALSE(PlayerPrefs::HasKey("VSync"));
+    EXPECT_EQ(PlayerPrefs::GetInt("VSync"), 1);
     EXPECT_EQ(Debug::Count("preferences: " + PlayerPrefs::filePath() +
-                           " is damaged at line 3; later values read as missing"),
+                           " is damaged at line 3; that line reads as missing"),
               1u);
 }
 
