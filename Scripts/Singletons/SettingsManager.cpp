@@ -1,6 +1,7 @@
 #include "Scripts/Singletons/SettingsManager.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "Scripts/Singletons/UIManager.h"
 #include "platform/core/Application.h"
@@ -171,23 +172,33 @@ Vector2 SettingsManager::GetRes() const {
     return (*table)[static_cast<size_t>(Resolution) % table->size()];
 }
 
+namespace {
+
+// (value + 1) modulo `cycle`, taken in 64 bits so that a hand-edited largest integer does not
+// overflow; the result is the same as in 32 bits for every other value.
+int NextInCycle(int value, int cycle) {
+    return static_cast<int>((static_cast<int64_t>(value) + 1) % cycle);
+}
+
+}  // namespace
+
 void SettingsManager::ToggleWindowMode() {
-    WindowMode = (WindowMode + 1) % 3;
+    WindowMode = NextInCycle(WindowMode, 3);
 }
 void SettingsManager::ToggleFPS() {
-    FPS = (FPS + 1) % 2;
+    FPS = NextInCycle(FPS, 2);
 }
 void SettingsManager::ToggleVSYNC() {
-    VSync = (VSync + 1) % 2;
+    VSync = NextInCycle(VSync, 2);
 }
 void SettingsManager::ToggleResolution() {
     // A cycle length below 1 would divide by zero; the table's length stands in for it.
     int cycle = PossibleResolutions > 0 ? PossibleResolutions
                                         : static_cast<int>(aspect16by9Resolutions.size());
-    Resolution = (Resolution + 1) % cycle;
+    Resolution = NextInCycle(Resolution, cycle);
 }
 void SettingsManager::ToggleAspectRatio() {
-    Aspect = (Aspect + 1) % 3;
+    Aspect = NextInCycle(Aspect, 3);
 }
 
 }  // namespace orvo

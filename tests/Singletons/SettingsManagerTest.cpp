@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
@@ -141,6 +142,17 @@ TEST_F(SettingsManagerTest, EachToggleCyclesItsSettingWithoutApplyingOrSaving) {
     EXPECT_EQ(Screen::width(), 1280) << "nothing applied";
     EXPECT_EQ(Screen::targetFrameRate(), 60);
     EXPECT_EQ(stored(), before) << "nothing saved";
+}
+
+// A hand-edited largest integer steps on to the next value of its cycle instead of overflowing.
+TEST_F(SettingsManagerTest, ATogglePastTheLargestIntegerWrapsIntoItsCycle) {
+    const int largest = std::numeric_limits<int>::max();
+    s().Aspect = largest;
+    s().ToggleAspectRatio();
+    EXPECT_EQ(s().Aspect, static_cast<int>((static_cast<int64_t>(largest) + 1) % 3));
+    s().WindowMode = largest;
+    s().ToggleWindowMode();
+    EXPECT_EQ(s().WindowMode, static_cast<int>((static_cast<int64_t>(largest) + 1) % 3));
 }
 
 TEST_F(SettingsManagerTest, GetResPicksTheRowOfTheAspectsTableAsItStands) {
