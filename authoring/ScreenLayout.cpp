@@ -1,5 +1,6 @@
 #include "authoring/ScreenLayout.h"
 
+#include "Scripts/Misc/PlayButtonSound.h"
 #include "Scripts/UI/BackButtonFunctionality.h"
 #include "Scripts/UI/SelectIfControllerConnected.h"
 #include "Scripts/UIFunctionality.h"
@@ -9,6 +10,16 @@
 namespace orvo {
 
 namespace {
+
+// Menu actions that change the screen or start a run without a click of their own; their buttons
+// answer with the select sound instead, so that every menu button is heard.
+bool IsSilentAction(const std::string& operation) {
+    for (const char* silent : {"GoToTitle", "GoToCSS", "SelectCharacterAndStart", "LoopGame",
+                               "GoToResults", "ExitGame", "OnPlayButton"}) {
+        if (operation == silent) return true;
+    }
+    return false;
+}
 
 // A clearly brighter, warmer face marks the keyboard selection; gamepad users also get the
 // renderer's pulsing frame.
@@ -91,6 +102,12 @@ Button& ScreenLayout::ColumnButton(GameObject& parent, const std::string& name, 
 
 void ScreenLayout::Bind(Button& button, Component& target, const std::string& operation,
                         OperationArg arg) {
+    if (IsSilentAction(operation)) {
+        GameObject& o = button.gameObject();
+        PlayButtonSound* sound = o.GetComponent<PlayButtonSound>();
+        if (!sound) sound = &o.AddComponent<PlayButtonSound>();
+        button.onClick.AddBinding(*sound, "PlaySelectSound");
+    }
     button.onClick.AddBinding(target, operation, std::move(arg));
 }
 

@@ -36,6 +36,8 @@ class ScreenLayout {
     // A button of the style's size in a vertical column: row 0 at `top`, rows going down.
     static Button& ColumnButton(GameObject& parent, const std::string& name, int row, float top,
                                 const std::string& label, const ScreenStyle& style);
+    // Binds `operation` to the button's click; an action that plays no click of its own (a
+    // screen change, the start of a run) is preceded by the select sound.
     static void Bind(Button& button, Component& target, const std::string& operation,
                      OperationArg arg = {});
     // MenuBack (Escape, Backspace, B) selects `back` while this holder is active.

@@ -14,11 +14,13 @@
 #include "Scripts/RecordsScreen.h"
 #include "Scripts/ResultsMenu.h"
 #include "Scripts/SaveFile.h"
+#include "Scripts/Singletons/AudioManager.h"
 #include "Scripts/Singletons/FileManager.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/SkillPointsMenu.h"
+#include "Scripts/UIFunctionality.h"
 #include "Scripts/Upgrades/StatBoost.h"
 #include "authoring/CharacterContent.h"
 #include "authoring/ContentLibrary.h"
@@ -151,6 +153,29 @@ TEST_F(MenuJourneyTest, TitleToARunToResultsShopAndRecords) {
     Back();
     Confirm();
     EXPECT_EQ(MenuJourney::Screen(), "TitleScreen");
+}
+
+// Buttons whose action plays no click (here Play, which opens the character selection) answer
+// with the select sound; those whose action clicks (Records) play only the click.
+TEST_F(MenuJourneyTest, EveryMenuButtonIsHeard) {
+    AudioManager& audio = *AudioManager::instance();
+    auto plays = [&audio](int id) {
+        return audio.HardcodedSFX[static_cast<size_t>(id)]->playCount();
+    };
+    const int select = plays(8), click = plays(UIFunctionality::kClickSound);
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "CSS");
+    EXPECT_EQ(plays(8), select + 1);
+    EXPECT_EQ(plays(UIFunctionality::kClickSound), click);
+    Back();
+    Confirm();  // Back: to the title
+    ASSERT_EQ(MenuJourney::Screen(), "TitleScreen");
+    EXPECT_EQ(plays(8), select + 2);
+    Down();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Records");
+    EXPECT_EQ(plays(8), select + 2);
+    EXPECT_EQ(plays(UIFunctionality::kClickSound), click + 1);
 }
 
 // The title's "BOSS SLAIN" badge follows the record each time the title loads.
