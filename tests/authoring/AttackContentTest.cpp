@@ -2,8 +2,10 @@
 
 #include "Scripts/Entity/EntityAttack/AttackWithObject.h"
 #include "Scripts/Entity/EntityAttack/AttackWithSpread.h"
+#include "Scripts/Misc/PlaySoundOnAwake.h"
 #include "authoring/AttackContent.h"
 #include "authoring/ContentLibrary.h"
+#include "authoring/GameContent.h"
 #include "platform/core/TemplateLibrary.h"
 #include "support/EngineFixture.h"
 
@@ -42,6 +44,33 @@ TEST_F(AttackContentTest, AnAttackWithASpreadFansItsObjectOutAndOneWithoutPlaces
     ASSERT_NE(poke, nullptr);
     EXPECT_TRUE(poke->isMelee);
     EXPECT_EQ(poke->attackObject()->name, "PokeBox");
+}
+
+// Every shipped attack is heard as its object appears: blades and arrows swish, bolts cast and
+// the slam thuds.
+TEST_F(AttackContentTest, EveryShippedAttackObjectPlaysItsSoundWhenItAppears) {
+    GameContent::Load(GameContent::DefaultFolder());
+    const struct {
+        const char* attack;
+        int sound;
+    } cases[] = {{"Sword Swing", 0}, {"Piercing Arrow", 0}, {"Knife Fan", 0},
+                 {"Arcane Bolt", 1}, {"Starlance", 1},      {"Ground Slam", 9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attack);
+        const EntityAttack* attack = ContentLibrary::Get().FindAttack(c.attack);
+        ASSERT_NE(attack, nullptr);
+        const Template* object = nullptr;
+        if (auto* single = dynamic_cast<const AttackWithObject*>(attack)) {
+            object = single->attackObject();
+        } else if (auto* spread = dynamic_cast<const AttackWithSpread*>(attack)) {
+            object = spread->attackObject();
+        }
+        ASSERT_NE(object, nullptr);
+        GameObject& o = Instantiate(*object);
+        PlaySoundOnAwake* sound = o.GetComponent<PlaySoundOnAwake>();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->SoundToPlay, c.sound);
+    }
 }
 
 }  // namespace
