@@ -46,6 +46,7 @@ constexpr uint32_t kNeverMeasured = 0xFFFFFFFFu;
 constexpr float kNearMargin = 0.5f;
 // Room for the near lists of a crowd, so that they do not grow during play.
 constexpr size_t kNearListRoom = 8192;
+constexpr size_t kContactsPerCollider = 4;
 
 }  // namespace
 
@@ -339,6 +340,11 @@ bool BodySolver::PenetrationOf(const BodyContact& c, const std::vector<ColliderS
 void BodySolver::CollectBodyContacts(const std::vector<ColliderSlot>& slots,
                                      const BroadPhase& broad) {
     contacts_.clear();
+    // Room for a jam's pairs before the first one: packed round bodies touch about three others
+    // each on average (six neighbours, each pair counted once).
+    if (contacts_.capacity() < kContactsPerCollider * slots.size()) {
+        contacts_.reserve(kContactsPerCollider * slots.size());
+    }
     broad.ForEachContactPair(slots, [&](int a, int b) {
         const ColliderSlot& sa = slots[a];
         const ColliderSlot& sb = slots[b];

@@ -14,6 +14,12 @@ class PairSet {
     void Reset(size_t expected);
     void Insert(uint64_t key);
     bool Contains(uint64_t key) const;
+    // Storage for a table of `slots` keys, so that a later Reset up to that size allocates
+    // nothing; the keys in the set stay where they are.
+    void ReserveSlots(size_t slots) {
+        if (keys_.size() < slots) keys_.resize(slots);
+    }
+    size_t slotCapacity() const { return keys_.size(); }
 
   private:
     size_t Slot(uint64_t key) const;

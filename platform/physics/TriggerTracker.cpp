@@ -1,5 +1,6 @@
 #include "platform/physics/TriggerTracker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/Engine.h"
@@ -14,6 +15,7 @@ namespace orvo {
 namespace {
 // Room for the pairs of a busy arena, so that the lists do not grow during play.
 constexpr size_t kExpectedPairs = 8192;
+constexpr size_t kPairsPerCollider = 4;
 }  // namespace
 
 TriggerTracker::TriggerTracker() {
@@ -33,6 +35,15 @@ void TriggerTracker::Clear() {
 void TriggerTracker::Collect(const std::vector<ColliderSlot>& slots, const BroadPhase& broad,
                              const LayerMatrix& layers) {
     current_.clear();
+    // A scene that registers many colliders gets room for a few pairs each before its first
+    // pile-up, rather than growing at each new high while it plays.
+    const size_t expected = std::max(kExpectedPairs, kPairsPerCollider * slots.size());
+    if (current_.capacity() < expected) {
+        current_.reserve(expected);
+        previous_.reserve(expected);
+        currentKeys_.ReserveSlots(4 * expected);
+        previousKeys_.ReserveSlots(4 * expected);
+    }
     broad.ForEachTriggerPair(slots, [&](int a, int b) {
         const ColliderSlot& sa = slots[a];
         const ColliderSlot& sb = slots[b];
@@ -52,6 +63,9 @@ void TriggerTracker::Collect(const std::vector<ColliderSlot>& slots, const Broad
     if (previous_.capacity() < current_.capacity()) previous_.reserve(current_.capacity());
     currentKeys_.Reset(current_.size());
     for (const Pair& p : current_) currentKeys_.Insert(p.key());
+    // The key tables trade places too; the other one still holds the last step's keys, which
+    // growing its storage leaves in place.
+    previousKeys_.ReserveSlots(currentKeys_.slotCapacity());
 }
 
 void TriggerTracker::Dispatch(const std::vector<ColliderSlot>& slots) {
