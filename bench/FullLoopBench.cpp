@@ -4,7 +4,8 @@
 // bot cannot be trusted to live that long, so its hit points are topped up before every frame;
 // everything else is the game as shipped. Reported: wall seconds per loop, the simulation speed
 // (simulated seconds per wall second; the goal is 50 or more, a loop in under 24 s), the mean
-// and p99 frame cost, and the same for the last minute alone, where ~500 enemies are live.
+// and p99 frame cost, the same for the last minute alone (the busiest, some 400 enemies live),
+// and the peak of live enemies.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
