@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "Scripts/Bot/InvariantChecker.h"
@@ -129,6 +131,35 @@ TEST_F(InvariantCheckerTest, EachBrokenInvariantIsNamed) {
         }
         Engine::Get().Frame(1.0 / 60.0);  // ends the destruction left pending
     }
+}
+
+// Three gameplay screens (the run and two loops): the first pays for what is made once, the
+// second is the baseline, and a third that holds far more than the allowance is named.
+TEST_F(InvariantCheckerTest, HeapThatGrowsFromLoopToLoopIsNamed) {
+    InvariantChecker checker;
+    int64_t frame = 0;
+    auto playScreen = [&] {
+        for (int i = 0; i <= InvariantChecker::kHeapSampleFrame; ++i) {
+            player().stats.CurrentHP = player().stats.MaxHP;
+            Engine::Get().Frame(1.0 / 60.0);
+            if (!checker.Check(++frame)) return;
+        }
+    };
+    playScreen();
+    GameManager::instance()->Loop();
+    playScreen();
+    ASSERT_FALSE(checker.breach().has_value()) << checker.breach()->detail;
+    ASSERT_EQ(checker.heapSamples().size(), 2u);
+
+    // Left behind on purpose, as a leak would be, and touched so that it is really in use.
+    const size_t leak = InvariantChecker::kHeapAllowanceBytes + (size_t{16} << 20);
+    std::unique_ptr<char[]> held(new char[leak]);
+    std::fill(held.get(), held.get() + leak, 1);
+    GameManager::instance()->Loop();
+    playScreen();
+    ASSERT_TRUE(checker.breach().has_value());
+    EXPECT_EQ(checker.breach()->invariant, "the heap in use stays level from loop to loop");
+    EXPECT_EQ(checker.gameplayScreens(), 3);
 }
 
 }  // namespace
