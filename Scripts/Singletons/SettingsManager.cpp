@@ -96,13 +96,16 @@ void SettingsManager::LoadSettings() {
 }
 
 // Values no option produces and that would break the window or the mixer: a negative
-// resolution index, a frame-rate index or vertical sync interval other than 0 or 1 (a cap of 0
-// or below would lift the cap, a large index overflows it), volumes outside 0 to 1 (5 would
-// play at +80 dB). An aspect or window mode out of range is absorbed by the rules themselves.
+// resolution index; a negative frame-rate index (a cap of 0 or below would lift the cap) or one
+// so large that 30 + 30 x FPS overflows (held at 99, 3,000 frames a second); a negative vertical
+// sync interval or one above 2 (every third refresh or slower makes the game crawl); volumes
+// outside 0 to 1 (5 would play at +80 dB). A stored FPS 2 or VSync 2 is kept: a 90 fps cap and
+// every second refresh are what the formulas give, and both work. An aspect or window mode out
+// of range is absorbed by the rules themselves.
 void SettingsManager::ClampDamagedValues() {
     ClampInt("Resolution", Resolution, 0, 2147483647);
-    ClampInt("FPS", FPS, 0, 1);
-    ClampInt("VSync", VSync, 0, 1);
+    ClampInt("FPS", FPS, 0, 99);
+    ClampInt("VSync", VSync, 0, 2);
     ClampVolume("MasterVol", MasterVol);
     ClampVolume("SFXVol", SFXVol);
     ClampVolume("MusicVol", MusicVol);

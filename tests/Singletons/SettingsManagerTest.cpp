@@ -264,7 +264,12 @@ TEST_F(SettingsManagerTest, DamagedStoredValuesAreClampedWithALogLine) {
              EXPECT_EQ(s().FPS, 0);
              EXPECT_EQ(Screen::targetFrameRate(), 30);
          }},
-        {"VSync", [] { PlayerPrefs::SetInt("VSync", 9); }, [this] { EXPECT_EQ(s().VSync, 1); }},
+        {"FPS", [] { PlayerPrefs::SetInt("FPS", 2147483647); },
+         [this] {
+             EXPECT_EQ(s().FPS, 99);
+             EXPECT_EQ(Screen::targetFrameRate(), 3000);
+         }},
+        {"VSync", [] { PlayerPrefs::SetInt("VSync", 9); }, [this] { EXPECT_EQ(s().VSync, 2); }},
         {"MasterVol", [] { PlayerPrefs::SetFloat("MasterVol", 5.0f); },
          [this] {
              EXPECT_EQ(s().MasterVol, 1.0f);
@@ -287,6 +292,15 @@ TEST_F(SettingsManagerTest, DamagedStoredValuesAreClampedWithALogLine) {
         EXPECT_TRUE(Debug::Contains(PlayerPrefs::filePath()));
         EXPECT_GT(Screen::width(), 0);
     }
+    // Values the formulas take as they stand are kept: a 90 fps cap, every second refresh.
+    StoreSettings(1, 0, 0, 0, 1, 1, 1, 1, 1, 1);
+    PlayerPrefs::SetInt("FPS", 2);
+    PlayerPrefs::SetInt("VSync", 2);
+    StartAgain();
+    EXPECT_EQ(s().FPS, 2);
+    EXPECT_EQ(Screen::targetFrameRate(), 90);
+    EXPECT_EQ(s().VSync, 2);
+    EXPECT_EQ(Screen::vSyncCount(), 2);
     // An aspect out of range is absorbed: 1600 x 900, the aspect kept as stored.
     StoreSettings(1, 7, 0, 0, 1, 1, 1, 1, 1, 1);
     StartAgain();
