@@ -17,6 +17,23 @@ GameManager::GameManager() {
     Expose("VictoryPrompt", &GameManager::VictoryPrompt);
 }
 
+GameManager::~GameManager() {
+    if (subscription_ != 0) SceneManager::Unsubscribe(subscription_);
+}
+
+void GameManager::OnEnable() {
+    if (subscription_ != 0) return;
+    subscription_ = SceneManager::SubscribeSceneLoaded(
+        *this, [this](const Scene& scene, LoadSceneMode) { OnSceneLoaded(scene); });
+}
+
+// The prompt belongs to the loop whose boss died: a player who died meanwhile and left for the
+// results or the title must not find that screen switched to VICTORY, so leaving the run's
+// screen drops a prompt still waiting.
+void GameManager::OnSceneLoaded(const Scene& scene) {
+    if (scene.name != kRunScreen) CancelInvoke("VictoryPrompt");
+}
+
 void GameManager::Update() {
     CloseDamageWindowIfDue();
     if (isTimerRunning) currentTime = currentTime + Time::deltaTime();
@@ -45,12 +62,9 @@ void GameManager::BeginVictorySequence() {
 }
 
 void GameManager::VictoryPrompt() {
-    // The prompt belongs to the loop whose boss died. A player who died meanwhile and has left
-    // for the results or the title (or is leaving) must not find that screen switched to
-    // VICTORY; on the run's own screen it still acts, dead or alive.
-    if (SceneManager::hasPendingLoad() || SceneManager::GetActiveScene().name != kRunScreen) {
-        return;
-    }
+    // A player leaving the run in this very frame (the load is still to come) is not switched
+    // either; otherwise the prompt acts in any state, dead or alive.
+    if (SceneManager::hasPendingLoad()) return;
     if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::VICTORY;
 }
 

@@ -3,6 +3,7 @@
 #include "Scripts/Entity/Entity.h"
 #include "Scripts/Singletons/Singleton.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/PlayerInput.h"
 
 namespace orvo {
@@ -31,7 +32,9 @@ class GameManager : public Singleton<GameManager> {
     Ref<PlayerInput> input;
 
     GameManager();
+    ~GameManager() override;
 
+    void OnEnable() override;
     void Update() override;
 
     void StartGame();
@@ -51,9 +54,11 @@ class GameManager : public Singleton<GameManager> {
   private:
     void CloseDamageWindowIfDue();
     void BeginVictorySequence();
+    void OnSceneLoaded(const Scene& scene);
 
     float DPSCalculateTime = 0.0f;
     bool VictoryPrompted = false;
+    int subscription_ = 0;
 };
 
 }  // namespace orvo

@@ -145,6 +145,16 @@ TEST_F(VictoryTest, PauseDelaysThePromptAndDeathDoesNotCancelIt) {
     EXPECT_EQ(ui().menuState, MenuState::VICTORY);
 }
 
+// The prompt itself switches any state to VICTORY, whatever screen is loaded.
+TEST_F(GameManagerTest, TheVictoryPromptSwitchesAnyStateToVictory) {
+    for (MenuState state : {MenuState::IDLE, MenuState::GAMEPLAY, MenuState::PAUSE, MenuState::DEAD,
+                            MenuState::UPGRADESELECT}) {
+        ui().menuState = state;
+        game().VictoryPrompt();
+        EXPECT_EQ(ui().menuState, MenuState::VICTORY) << static_cast<int>(state);
+    }
+}
+
 TEST_F(GameManagerTest, DeactivatedBossClearsTheSlotWhoeverWasRegistered) {
     GameObject& first = CreateGameObject("BossA");
     first.AddComponent<Entity>();
