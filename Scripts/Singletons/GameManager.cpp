@@ -17,10 +17,7 @@ GameManager::GameManager() {
     Expose("VictoryPrompt", &GameManager::VictoryPrompt);
 }
 
-GameManager::~GameManager() {
-    if (subscription_ != 0) SceneManager::Unsubscribe(subscription_);
-}
-
+// The subscription ends with the service's object.
 void GameManager::OnEnable() {
     if (subscription_ != 0) return;
     subscription_ = SceneManager::SubscribeSceneLoaded(

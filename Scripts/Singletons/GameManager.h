@@ -32,7 +32,6 @@ class GameManager : public Singleton<GameManager> {
     Ref<PlayerInput> input;
 
     GameManager();
-    ~GameManager() override;
 
     void OnEnable() override;
     void Update() override;

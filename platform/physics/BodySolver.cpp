@@ -307,12 +307,11 @@ bool BodySolver::SeparateBodies(std::vector<ColliderSlot>& slots,
     return movedAny;
 }
 
-// The overlap after both bodies have moved by their shifts so far. Round shapes are tested on
-// their moved cores, without copying the shapes; when apart, the depth tells the gap between
-// them (as a depth below 0).
+// The overlap after both bodies have moved by their shifts so far, for pairs that are not both
+// upright (those take UprightPenetration). Round shapes are tested on their moved cores, without
+// copying the shapes; when apart, the depth tells the gap between them (as a depth below 0).
 bool BodySolver::PenetrationOf(const BodyContact& c, const std::vector<ColliderSlot>& slots,
                                Contact& out) const {
-    if (c.cores == Cores::Upright) return UprightPenetration(c, out);
     const Vector3 shiftA = round_[c.firstBody].shift;
     const Vector3 shiftB = round_[c.secondBody].shift;
     if (c.cores == Cores::None) {
@@ -380,7 +379,6 @@ void BodySolver::CollectBodyContacts(const std::vector<ColliderSlot>& slots,
 void BodySolver::Shift(BodyRound& body, Vector3 offset, float length) {
     body.shift += offset;
     body.travel += length;
-    body.shifted = true;
     ++body.moves;
 }
 
@@ -389,7 +387,7 @@ void BodySolver::ApplyShifts(std::vector<ColliderSlot>& slots,
                              const LayerMatrix& layers) {
     for (size_t b = 0; b < bodies.size(); ++b) {
         const BodyRound& moved = round_[b];
-        if (!moved.shifted) continue;
+        if (moved.moves == 0) continue;
         Rigidbody& body = *bodies[b];
         int bodySlot = static_cast<int>(b);
         TranslateSolids(bodySlot, moved.shift, slots);

@@ -66,7 +66,6 @@ class BodySolver {
         Vector3 velocity;  // velocity during the rounds
         float travel;      // length of the shifts so far, added up
         uint32_t moves;    // shifts so far
-        bool shifted;
     };
     static Cores CoresOf(const ColliderShape& a, const ColliderShape& b);
     bool PenetrationOf(const BodyContact& c, const std::vector<ColliderSlot>& slots,

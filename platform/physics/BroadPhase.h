@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -20,9 +21,8 @@ namespace orvo {
 // that it cannot meet, and a dense pile of one group that does not meet itself costs nothing
 // beyond sorting it. A group of a few members (the player's body, its weapons) is not gridded at
 // all: whoever meets it tests its members directly. A group that meets nothing costs only its
-// sorting. Pairs of two static
-// colliders are never produced: they cannot make a trigger event. Colliders too large for the
-// grid are tested against everything directly.
+// sorting. Pairs of two static colliders are never produced: they cannot make a trigger event.
+// Colliders too large for the grid are tested against everything directly.
 //
 // Pair order is a function of the colliders' registration slots and places alone, so a replay
 // sees the same pairs in the same order.
@@ -149,9 +149,9 @@ void BroadPhase::ForEachStaticNear(const Bounds& b, Fn&& fn) const {
                     if (!sb.Intersects(b)) return;
                     // Listed in every cell it covers: only the first shared cell reports it.
                     SpatialHash::Cell first = staticIndex_.CellOf(sb.min());
-                    if ((first.x > range.min.x ? first.x : range.min.x) != x ||
-                        (first.y > range.min.y ? first.y : range.min.y) != y ||
-                        (first.z > range.min.z ? first.z : range.min.z) != z) {
+                    if (std::max(first.x, range.min.x) != x ||
+                        std::max(first.y, range.min.y) != y ||
+                        std::max(first.z, range.min.z) != z) {
                         return;
                     }
                     fn(s);

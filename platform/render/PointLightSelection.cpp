@@ -73,17 +73,14 @@ bool IsDark(const Color& c) {
 
 uint32_t PointLightSelection::Reaching(Vector3 centre, float radius) const {
     uint32_t packed = 0;
-    uint32_t n = 0;
     for (int i = 0; i < count_; ++i) {
         const Selected& l = lights_[static_cast<size_t>(i)];
         if (IsDark(l.color)) continue;
         float reach = l.range + radius;
         Vector3 d = l.position - centre;
-        if (Vector3::Dot(d, d) >= reach * reach) continue;
-        packed |= static_cast<uint32_t>(i) << (kCountBits + kIndexBits * n);
-        ++n;
+        if (Vector3::Dot(d, d) < reach * reach) packed = Append(packed, i);
     }
-    return packed | n;
+    return packed;
 }
 
 uint32_t PointLightSelection::Reaching(Vector3 centre, Quaternion rotation, Vector3 halfExtents,
@@ -91,27 +88,25 @@ uint32_t PointLightSelection::Reaching(Vector3 centre, Quaternion rotation, Vect
     const uint32_t nearby = Reaching(centre, radius);
     const Quaternion toLocal = Quaternion::Inverse(rotation);
     uint32_t packed = 0;
-    uint32_t n = 0;
     for (int k = 0; k < CountOf(nearby); ++k) {
-        int i = IndexOf(nearby, k);
-        const Selected& l = lights_[static_cast<size_t>(i)];
+        const Selected& l = Listed(nearby, k);
         // The gap between the light and the box, along each of the box's axes.
         Vector3 local = toLocal * (l.position - centre);
         float gx = std::fmax(std::fabs(local.x) - halfExtents.x, 0.0f);
         float gy = std::fmax(std::fabs(local.y) - halfExtents.y, 0.0f);
         float gz = std::fmax(std::fabs(local.z) - halfExtents.z, 0.0f);
-        if (gx * gx + gy * gy + gz * gz >= l.range * l.range) continue;
-        packed |= static_cast<uint32_t>(i) << (kCountBits + kIndexBits * n);
-        ++n;
+        if (gx * gx + gy * gy + gz * gz < l.range * l.range) {
+            packed = Append(packed, IndexOf(nearby, k));
+        }
     }
-    return packed | n;
+    return packed;
 }
 
 PointLightSelection::Gathered PointLightSelection::Gather(uint32_t packed, Vector3 at) const {
     Gathered g;
     Vector3 weighted{};
     for (int k = 0; k < CountOf(packed); ++k) {
-        const Selected& l = lights_[static_cast<size_t>(IndexOf(packed, k))];
+        const Selected& l = Listed(packed, k);
         Vector3 d = l.position - at;
         float distanceSquared = Vector3::Dot(d, d);
         // The same fall-off as per vertex and per pixel: full at the light, none at its range.
@@ -131,19 +126,14 @@ PointLightSelection::Gathered PointLightSelection::Gather(uint32_t packed, Vecto
 
 bool PointLightSelection::LitAsAWhole(uint32_t packed, float radius) const {
     for (int k = 0; k < CountOf(packed); ++k) {
-        if (radius > kAsAWholeShare * lights_[static_cast<size_t>(IndexOf(packed, k))].range) {
-            return false;
-        }
+        if (radius > kAsAWholeShare * Listed(packed, k).range) return false;
     }
     return true;
 }
 
 bool PointLightSelection::NeedsPerPixel(uint32_t packed, float vertexSpacing) const {
     for (int k = 0; k < CountOf(packed); ++k) {
-        if (vertexSpacing >
-            kPerVertexShare * lights_[static_cast<size_t>(IndexOf(packed, k))].range) {
-            return true;
-        }
+        if (vertexSpacing > kPerVertexShare * Listed(packed, k).range) return true;
     }
     return false;
 }

@@ -76,6 +76,15 @@ class PointLightSelection {
     }
 
   private:
+    // `packed` with light `index` added after the ones it lists.
+    static uint32_t Append(uint32_t packed, int index) {
+        return (packed + 1u) | static_cast<uint32_t>(index)
+                                   << (kCountBits + kIndexBits * CountOf(packed));
+    }
+    // The k-th light that `packed` lists.
+    const Selected& Listed(uint32_t packed, int k) const {
+        return lights_[static_cast<size_t>(IndexOf(packed, k))];
+    }
     void Insert(const Selected& light, float distance);
     void FadeTheLast();
 
