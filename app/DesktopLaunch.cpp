@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "Scripts/History/DailyBest.h"
+#include "Scripts/History/RunHistory.h"
 #include "authoring/BotSession.h"
 #include "authoring/ContentErrors.h"
 #include "authoring/GameSetup.h"
+#include "authoring/PlaySession.h"
 #include "authoring/SampleScene.h"
 #include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/core/Debug.h"
@@ -66,6 +69,8 @@ int RunDesktop(const LaunchOptions& options) {
     if (options.session()) return RunWindowSession(options, *backend);
     if (!PrepareFirstScreen(options)) return 1;
     DesktopBackend* window = backend.get();
+    // Every run played in the window is kept in the run history and can be watched again.
+    PlaySession play(*backend, RunHistory::DefaultFolder(), DailyBest::DefaultPath());
     auto afterFrame = [&options, window](int64_t frame) {
         if (!options.screenshot.empty() && frame == options.frames &&
             !window->SaveScreenshot(options.screenshot)) {
@@ -73,7 +78,7 @@ int RunDesktop(const LaunchOptions& options) {
                          options.screenshot.c_str());
         }
     };
-    RunGameLoop(*backend, options.frames, afterFrame);
+    RunGameLoop(play, options.frames, afterFrame);
     return 0;
 }
 

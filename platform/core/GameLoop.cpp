@@ -9,7 +9,6 @@ namespace orvo {
 
 int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
                     const std::function<void(int64_t)>& afterFrame) {
-    Engine& engine = Engine::Get();
     int64_t frames = 0;
     while (!Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
         if (!backend.PumpEvents()) {
@@ -17,12 +16,12 @@ int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
             Application::Quit();
             break;
         }
-        engine.Frame(backend.NextFrameSeconds());
+        backend.RunFrames(backend.NextFrameSeconds());
         ++frames;
         if (afterFrame) afterFrame(frames);
         backend.Present();
     }
-    engine.Shutdown();
+    Engine::Get().Shutdown();
     // Application end moments may have changed settings; they reach the disk now.
     PlayerPrefs::Flush();
     return frames;

@@ -75,10 +75,14 @@ class Reader {
     std::string fault_;
 };
 
-// Reads one kChanged record's body into `state`.
-void ReadChange(Reader& r, InputSnapshot& state) {
+// The highest screen side a recording may name; more is damage, not a screen.
+constexpr uint64_t kMaxScreenSide = 1u << 16;
+
+// Reads one kChanged record's body into `state`; `version` says which parts may appear.
+void ReadChange(Reader& r, InputSnapshot& state, uint16_t version) {
     uint64_t mask = r.Varint("a frame's change mask");
-    if (mask >> (Format::kToolKeysBit + 1)) r.Fail("a change mask with unknown parts");
+    int lastBit = version >= 2 ? Format::kScreenSizeBit : Format::kToolKeysBit;
+    if (mask >> (lastBit + 1)) r.Fail("a change mask with unknown parts");
     for (int i = 0; i < InputSystem::kActionCount && r.ok(); ++i) {
         if (mask & (1u << i)) state.actions[static_cast<size_t>(i)].value = r.Vector("a value");
     }
@@ -92,6 +96,18 @@ void ReadChange(Reader& r, InputSnapshot& state) {
     if (mask & (1u << Format::kPointerBit)) state.pointer = r.Vector("the pointer");
     if (mask & (1u << Format::kScrollBit)) state.scroll = r.Vector("the wheel");
     if (mask & (1u << Format::kToolKeysBit)) state.toolKeys = r.Byte("the tool keys");
+    if (mask & (1u << Format::kFrameStepBit)) {
+        float step = r.Float("the frame step");
+        if (r.ok() && !(step >= 0.0f && step <= 60.0f)) r.Fail("a frame step out of range");
+        state.frameSeconds = step;
+    }
+    if (mask & (1u << Format::kScreenSizeBit)) {
+        uint64_t w = r.Varint("the screen size");
+        uint64_t h = r.Varint("the screen size");
+        if (r.ok() && (w > kMaxScreenSide || h > kMaxScreenSide)) r.Fail("a screen size too large");
+        state.screenWidth = static_cast<int>(w);
+        state.screenHeight = static_cast<int>(h);
+    }
 }
 
 }  // namespace
@@ -123,11 +139,12 @@ bool InputReplay::LoadBytes(std::vector<uint8_t> bytes, const std::string& name,
     Reader r(bytes_, sizeof Format::kMagic);
     uint16_t version = r.Byte("the format version");
     version = static_cast<uint16_t>(version | (r.Byte("the format version") << 8));
-    if (r.ok() && version != Format::kVersion) {
+    if (r.ok() && (version < Format::kOldestVersion || version > Format::kVersion)) {
         error = name + ": recording format " + std::to_string(version) + ", this build reads " +
-                std::to_string(Format::kVersion);
+                std::to_string(Format::kOldestVersion) + " to " + std::to_string(Format::kVersion);
         return false;
     }
+    version_ = version;
     info_.build = r.Text("the build version");
     info_.seed = r.U32("the seed");
     uint64_t fields = r.Varint("the header's field count");
@@ -150,7 +167,7 @@ bool InputReplay::LoadBytes(std::vector<uint8_t> bytes, const std::string& name,
             if (r.ok() && n == 0) r.Fail("an empty repeat");
             counted += n;
         } else if (tag == Format::kChanged) {
-            ReadChange(r, state);
+            ReadChange(r, state, version);
             ++counted;
         } else if (tag == Format::kEnd) {
             end_.frames = static_cast<int64_t>(r.Varint("the frame count"));
@@ -183,7 +200,7 @@ bool InputReplay::ApplyNext(InputSystem& input) {
         if (tag == Format::kRepeat) {
             repeatsLeft_ = r.Varint("a repeat count");
         } else {
-            ReadChange(r, current_);
+            ReadChange(r, current_, version_);
             repeatsLeft_ = 1;
         }
         cursor_ = r.offset();
