@@ -59,9 +59,10 @@ void RunHistoryRecorder::AfterFrame() {
         if (!OnRunScreen() && RunScreenPending()) Begin();
         return;
     }
+    // Leaving sets the menu state to IDLE in the same frame: the cause is the state before.
+    if (MenuState state = UIManager::CurrentState(); state != MenuState::IDLE) lastState_ = state;
     Scene next = SceneManager::pendingScene();
-    if (next.IsValid() && next.name != GameManager::kRunScreen)
-        End(CauseOf(UIManager::CurrentState()));
+    if (next.IsValid() && next.name != GameManager::kRunScreen) End(CauseOf(lastState_));
 }
 
 void RunHistoryRecorder::Begin() {
@@ -69,6 +70,7 @@ void RunHistoryRecorder::Begin() {
     seed_ = dailyDate_.empty() ? RunSeed::Draw() : DailyRun::SeedFor(dailyDate_);
     RunStartState start = RunStartState::Take(seed_, dailyDate_);
     RunSeed::Begin(seed_);
+    lastState_ = MenuState::GAMEPLAY;
     recorder_ = std::make_unique<InputRecorder>(start.ToInfo());
 }
 
@@ -114,7 +116,7 @@ void RunHistoryRecorder::End(const char* cause) {
 }
 
 void RunHistoryRecorder::Close() {
-    if (recorder_ && !suspended_) End("left");
+    if (recorder_ && !suspended_) End(CauseOf(lastState_));
 }
 
 }  // namespace orvo

@@ -8,6 +8,7 @@
 #include "Scripts/Bot/RunObserver.h"
 #include "Scripts/History/RunHistory.h"
 #include "Scripts/History/RunSummary.h"
+#include "Scripts/Singletons/MenuState.h"
 #include "platform/input/InputRecorder.h"
 
 namespace orvo {
@@ -45,6 +46,7 @@ class RunHistoryRecorder {
     std::string dailyDate_;
     uint32_t seed_ = 0;
     bool suspended_ = false;
+    MenuState lastState_ = MenuState::GAMEPLAY;
     std::optional<RunSummary> last_;
 };
 

@@ -17,15 +17,16 @@ constexpr size_t kMaxBytes = size_t{1} << 20;
 
 using Table = std::map<std::string, float>;
 
-Table Read(const std::string& path) {
-    Table table;
+// False when the file is there but not one this build may rewrite (foreign or newer).
+bool Read(const std::string& path, Table& table) {
+    table.clear();
     std::vector<uint8_t> bytes;
     std::string error;
     auto read = DurableFile::ReadExclusive(path, kMaxBytes, bytes, error);
-    if (read == DurableFile::ReadResult::Missing) return table;
+    if (read == DurableFile::ReadResult::Missing) return true;
     if (read == DurableFile::ReadResult::Failed) {
         Debug::LogWarning("Daily best times: " + path + ": " + error);
-        return table;
+        return false;
     }
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
@@ -37,7 +38,7 @@ Table Read(const std::string& path) {
         version > DailyBest::kVersion) {
         Debug::LogWarning("Daily best times: " + path + " is not a daily-best file of format " +
                           std::to_string(DailyBest::kVersion) + "; it is not read");
-        return table;
+        return false;
     }
     for (int number = 2; std::getline(in, line); ++number) {
         std::istringstream fields(line);
@@ -52,7 +53,7 @@ Table Read(const std::string& path) {
         }
         table[date] = seconds;
     }
-    return table;
+    return true;
 }
 
 }  // namespace
@@ -62,14 +63,16 @@ std::string DailyBest::DefaultPath() {
 }
 
 std::optional<float> DailyBest::Best(const std::string& date) const {
-    Table table = Read(path_);
+    Table table;
+    Read(path_, table);
     auto it = table.find(date);
     if (it == table.end()) return std::nullopt;
     return it->second;
 }
 
 bool DailyBest::Offer(const std::string& date, float seconds) const {
-    Table table = Read(path_);
+    Table table;
+    if (!Read(path_, table)) return false;  // kept as it is
     auto it = table.find(date);
     if (it != table.end() && it->second >= seconds) return true;
     table[date] = seconds;
