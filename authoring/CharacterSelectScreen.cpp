@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Scripts/CSSUnlocks.h"
+#include "Scripts/History/DailyRun.h"
 #include "Scripts/UI/PedestalSpin.h"
 #include "Scripts/UIFunctionality.h"
 #include "Scripts/Upgrades/StatBoost.h"
@@ -127,7 +128,13 @@ Card BuildCard(GameObject& screen, UIFunctionality& actions, const ScreenTexts& 
     Button& select = ScreenLayout::MakeButton(o, "SelectButton",
                                               {{inner - 20, 70}, {0.5f, 0}, {0.5f, 0}, {0, 20}},
                                               t.Text("select"), s, s.buttonTextSize * 0.9f);
-    ScreenLayout::Bind(select, actions, "SelectCharacterAndStart", index);
+    // In daily mode the same buttons start the day's run.
+    DailyRun* daily = actions.gameObject().GetComponent<DailyRun>();
+    if (daily && DailyRun::armed()) {
+        ScreenLayout::Bind(select, *daily, "StartDaily", index);
+    } else {
+        ScreenLayout::Bind(select, actions, "SelectCharacterAndStart", index);
+    }
     return {&select, nullptr};
 }
 
@@ -149,8 +156,16 @@ void CharacterSelectScreen::Build(const ScreenTexts& t) {
     BuildView(s);
     GameObject& screen = ScreenLayout::Screen("CSSCanvas");
     ScreenLayout::Backdrop(screen, s, false);
-    ScreenLayout::Heading(screen, t.Text("cssHeading"), s);
     UIFunctionality& actions = ScreenLayout::Actions(screen);
+    DailyRun& daily = screen.AddComponent<DailyRun>();
+    ScreenLayout::Heading(screen,
+                          DailyRun::armed() ? t.Text("dailyHeading") + "  " + DailyRun::armedDate()
+                                            : t.Text("cssHeading"),
+                          s);
+    Button& dailyButton = ScreenLayout::MakeButton(
+        screen, "DailyRunButton", {{300, 70}, {1, 1}, {1, 0.5f}, {-40, -78}},
+        DailyRun::armed() ? t.Text("ordinaryRun") : t.Text("dailyRun"), s);
+    ScreenLayout::Bind(dailyButton, daily, "ToggleDailyRun");
     Button& back = ScreenLayout::MakeButton(
         screen, "BackButton", {{220, 70}, {0, 1}, {0, 0.5f}, {40, -78}}, t.Text("back"), s);
     ScreenLayout::Bind(back, actions, "GoToTitle");

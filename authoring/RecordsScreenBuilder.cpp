@@ -1,5 +1,6 @@
 #include "authoring/RecordsScreenBuilder.h"
 
+#include "Scripts/History/RunHistoryLink.h"
 #include "Scripts/RecordsScreen.h"
 #include "Scripts/UIFunctionality.h"
 #include "authoring/ScreenLayout.h"
@@ -55,6 +56,10 @@ void RecordsScreenBuilder::Build(const ScreenTexts& t) {
         screen, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {0, 60}}, t.Text("back"), s);
     ScreenLayout::Bind(back, ScreenLayout::Actions(screen), "GoToTitle");
     ScreenLayout::BackPath(screen, back);
+    Button& history = ScreenLayout::MakeButton(screen, "RunHistoryButton",
+                                               {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-620, 60}},
+                                               t.Text("runHistory"), s);
+    ScreenLayout::Bind(history, screen.AddComponent<RunHistoryLink>(), "GoToRunHistory");
     ScreenLayout::FirstSelection(back);
 }
 

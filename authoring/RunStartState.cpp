@@ -33,7 +33,10 @@ bool Parse(const InputRecordingInfo& info, const char* key, T& out, std::string&
 
 std::string Ids(const std::vector<int>& ids) {
     std::string out;
-    for (int id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
+    for (int id : ids) {
+        if (!out.empty()) out += ',';
+        out += std::to_string(id);
+    }
     return out;
 }
 

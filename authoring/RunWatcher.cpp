@@ -125,10 +125,11 @@ bool RunWatcher::Begin(const std::string& path, std::string& error) {
 void RunWatcher::MakeOverlay() {
     GameObject& canvas = WidgetFactory::Canvas("WatchOverlay", 100);
     DontDestroyOnLoad(canvas);
-    Image& band = WidgetFactory::Panel(canvas, "Band", {{1920, 64}, {0.5f, 1}, {0.5f, 1}, {0, 0}},
-                                       Color{0.02f, 0.03f, 0.05f, 0.8f});
+    Image& band =
+        WidgetFactory::Panel(canvas, "Band", {{1920, 56}, {0.5f, 1}, {0.5f, 1}, {0, -120}},
+                             Color{0.02f, 0.03f, 0.05f, 0.8f});
     Text& status = WidgetFactory::Label(band.gameObject(), "Status",
-                                        {{1880, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}}, "", 30.0f);
+                                        {{1880, 52}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}}, "", 28.0f);
     status.color = Color{0.95f, 0.96f, 1.0f, 1};
     // Not part of the watched run: its state hash must come out as the recording's.
     canvas.tag = std::string(StateHash::kUnhashedTag);

@@ -1,17 +1,18 @@
 #include "Scripts/History/DailyRun.h"
 
 #include "Scripts/History/RunSeed.h"
+#include "Scripts/Singletons/AudioManager.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/UIFunctionality.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/WallClock.h"
 
 namespace orvo {
 
 DailyRun::DailyRun() {
-    Expose("ChooseDailyRun", &DailyRun::ChooseDailyRun);
+    Expose("ToggleDailyRun", &DailyRun::ToggleDailyRun);
     Expose("StartDaily", &DailyRun::StartDaily);
-    Expose("Disarm", &DailyRun::Disarm);
 }
 
 uint32_t DailyRun::SeedFor(std::string_view date) {
@@ -23,17 +24,15 @@ uint32_t DailyRun::SeedFor(std::string_view date) {
     return hash;
 }
 
-// The title screen shows again after a daily run or after leaving the selection: the next
-// selection is an ordinary one unless the button is pressed again.
-void DailyRun::Start() {
-    Disarm();
-}
-
-void DailyRun::ChooseDailyRun() {
-    UIFunctionality* actions = gameObject().GetComponent<UIFunctionality>();
-    if (!actions) return;
-    actions->GoToCSS();
-    armedDate_ = WallClock::Today();
+void DailyRun::ToggleDailyRun() {
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlaySound(UIFunctionality::kClickSound);
+    if (armed()) {
+        Disarm();
+    } else {
+        armedDate_ = WallClock::Today();
+    }
+    SceneManager::LoadScene(SceneManager::GetActiveScene().name);
 }
 
 void DailyRun::StartDaily(int charid) {
@@ -45,10 +44,6 @@ void DailyRun::StartDaily(int charid) {
     game->StartGame();
     startedDate_ = date;
     RunSeed::Begin(SeedFor(date));
-}
-
-void DailyRun::Disarm() {
-    armedDate_.clear();
 }
 
 std::string DailyRun::TakeStartedDate() {

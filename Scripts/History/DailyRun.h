@@ -9,25 +9,24 @@
 namespace orvo {
 
 // The daily run: one seed for everyone on the same UTC date, with the character of the
-// player's choice. The title's "Daily Run" button arms it and opens the character selection,
-// whose buttons then start the daily run instead of an ordinary one. It sits beside the
-// screen's UIFunctionality.
+// player's choice. The character selection's "Daily Run" button arms it (the selection shows
+// again with the day's heading), and its character buttons then start the daily run instead of
+// an ordinary one; pressed again, it disarms.
 class DailyRun : public Component {
   public:
     DailyRun();
 
-    void Start() override;
-
     // A stable hash of the date text (32-bit FNV-1a): the same on every machine and build.
     static uint32_t SeedFor(std::string_view date);
 
-    // Title button: arms the daily run for today and opens the character selection.
-    void ChooseDailyRun();
+    // The selection's button: arms the daily run for today, or disarms it, and shows the
+    // selection again.
+    void ToggleDailyRun();
     // Character selection in daily mode: starts the run as SelectCharacterAndStart does, then
     // seeds it with the date's seed.
     void StartDaily(int charid);
-    // Back to the title without a daily run.
-    void Disarm();
+    // The next selection is an ordinary one (the title screen shows again).
+    static void Disarm() { armedDate_.clear(); }
 
     // Whether the character selection starts a daily run, and for which date.
     static bool armed() { return !armedDate_.empty(); }

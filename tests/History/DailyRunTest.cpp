@@ -37,7 +37,9 @@ TEST(DailySeed, EqualDateStringsGiveEqualSeedsAndOtherDatesOthers) {
     const char* dates[] = {"2026-12-31", "2027-01-01", "2027-01-02", "2027-02-01", "2028-01-01"};
     for (const char* a : dates) {
         for (const char* b : dates) {
-            if (a != b) EXPECT_NE(DailyRun::SeedFor(a), DailyRun::SeedFor(b)) << a << " " << b;
+            if (a != b) {
+                EXPECT_NE(DailyRun::SeedFor(a), DailyRun::SeedFor(b)) << a << " " << b;
+            }
         }
     }
 }

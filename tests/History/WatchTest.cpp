@@ -4,9 +4,14 @@
 #include "Scripts/History/RunHistory.h"
 #include "Scripts/SaveFile.h"
 #include "Scripts/Singletons/FileManager.h"
+#include "authoring/GameContent.h"
 #include "authoring/RunWatcher.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputReplay.h"
+#include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace orvo::test {
@@ -72,6 +77,56 @@ TEST_F(WatchTest, WatchingWritesNoFileAndLeavesTheSessionAsItWas) {
     EXPECT_EQ(Files(config), configBefore);
     EXPECT_EQ(Files(folder_), historyBefore);
     EXPECT_TRUE(*FileManager::instance()->CurrentFile == recordBefore);
+}
+
+TEST_F(WatchTest, ARecordingOfAnotherBuildPlaysWithAWarning) {
+    RunSummary kept = PlayAndKeep(76, 1200);
+    RunHistory history((folder_ / "history").string());
+    // The same recording as another build would have written it.
+    InputReplay original;
+    std::string error;
+    ASSERT_TRUE(original.Load(history.RecordingPath(kept.id), error)) << error;
+    InputRecordingInfo info = original.info();
+    info.build = "0.0.9-elsewhere";
+    InputRecorder copy(info);
+    InputSystem& input = InputSystem::Get();
+    while (original.ApplyNext(input))
+        copy.Capture(input, original.frameSeconds(), original.screenWidth(),
+                     original.screenHeight());
+    std::string path = (folder_ / "elsewhere.rec").string();
+    ASSERT_TRUE(copy.Save(path, original.end(), error)) << error;
+
+    FreshGame();
+    RunWatcher watcher;
+    ASSERT_TRUE(watcher.Begin(path, error)) << error;
+    EXPECT_NE(watcher.warning().find("0.0.9-elsewhere"), std::string::npos) << watcher.warning();
+    EXPECT_NE(watcher.warning().find(Application::version()), std::string::npos);
+    watcher.SkipTo(RunWatcher::Skip::End);
+    while (watcher.active()) watcher.Advance();
+    EXPECT_EQ(watcher.outcome(), RunWatcher::Outcome::Reached);
+    EXPECT_NE(watcher.message().find("0.0.9-elsewhere"), std::string::npos)
+        << "said at the end too";
+}
+
+// A kept run shared with someone else: `orvo --replay` plays it from its start on a save of its
+// own and ends in the recorded state.
+TEST_F(WatchTest, AKeptRunPlaysFromTheCommandLineToItsRecordedEnd) {
+    RunSummary kept = PlayAndKeep(75, 1500);
+    RunHistory history((folder_ / "history").string());
+    std::string shared = (folder_ / "shared.rec").string();
+    fs::copy_file(history.RecordingPath(kept.id), shared);
+    session_.reset();
+    Engine::Get().Reset();
+    SceneManager::Clear();
+    GameContent::Unload();
+    BotSessionOptions o;
+    o.replayPath = shared;
+    BotSession replay(o);
+    ASSERT_TRUE(replay.Prepare()) << replay.error();
+    EXPECT_TRUE(replay.replaysPlayedRun());
+    while (replay.PumpEvents()) Engine::Get().Frame(replay.NextFrameSeconds());
+    EXPECT_EQ(replay.Conclude(), 0);
+    EXPECT_EQ(replay.endStateHash(), kept.endStateHash);
 }
 
 }  // namespace
