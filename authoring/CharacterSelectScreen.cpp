@@ -80,8 +80,8 @@ GameObject& Pedestal(const CharacterCard& c, float x, float spin, const ScreenSt
     Color rim = style.accent;
     PrimitiveModel::Build(
         stand,
-        {{"Stone", PrimitiveMesh::Cylinder, stone, {0, -0.18f, 0}, {}, {1.5f, 0.18f, 1.5f}, {}},
-         {"Rim", PrimitiveMesh::Cylinder, rim, {0, -0.02f, 0}, {}, {1.56f, 0.02f, 1.56f}, {}}});
+        {{"Stone", PrimitiveMesh::Cylinder, stone, {0, -0.18f, 0}, {}, {1.5f, 0.18f, 1.5f}, {}, {}},
+         {"Rim", PrimitiveMesh::Cylinder, rim, {0, -0.02f, 0}, {}, {1.56f, 0.02f, 1.56f}, {}, {}}});
     GameObject& model = CreateGameObject("Model " + c.name, &stand.transform());
     PrimitiveModel::Build(model, c.parts);
     model.AddComponent<PedestalSpin>().degreesPerSecond = spin;

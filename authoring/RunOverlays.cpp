@@ -1,4 +1,5 @@
 #include "authoring/RunOverlays.h"
+#include "Scripts/UI/AccessibilityOptions.h"
 
 #include <vector>
 
@@ -83,6 +84,27 @@ Button& Toggle(const Overlay& o, GameObject& page, const char* name, int row,
     return b;
 }
 
+// Its own page and component, with a preference key per setting.
+Button& BuildAccessibility(const Overlay& o, GameObject& panel, MenuIndexPages& pages) {
+    GameObject& page = Page(panel, "AccessibilityPage", pages);
+    AccessibilityOptions& options = page.AddComponent<AccessibilityOptions>();
+    Button& scale = Toggle(o, page, "InterfaceScaleButton", 0, "Interface Scale", nullptr,
+                           options.InterfaceScaleLabel);
+    ScreenLayout::Bind(scale, options, "CycleInterfaceScale");
+    Button& numbers = Toggle(o, page, "DamageNumbersButton", 1, "Damage Numbers", nullptr,
+                             options.DamageNumbersLabel);
+    ScreenLayout::Bind(numbers, options, "ToggleDamageNumbers");
+    Button& flashing = Toggle(o, page, "ReducedFlashingButton", 2, "Reduced Flashing", nullptr,
+                              options.ReducedFlashingLabel);
+    ScreenLayout::Bind(flashing, options, "ToggleReducedFlashing");
+    Button& palette = Toggle(o, page, "ColourBlindButton", 3, "Colour-blind Palette", nullptr,
+                             options.ColourBlindLabel);
+    ScreenLayout::Bind(palette, options, "ToggleColourBlindPalette");
+    Button& back = Row(o, page, "BackButton", 4, o.texts.Text("back"), "SetOptionsIndex", 0);
+    PageEntry(page, scale, back);
+    return scale;
+}
+
 void BuildOptions(const Overlay& o, UIManager& ui) {
     GameObject& panel = *ui.OptionsPanel;
     OptionsMenu& menu = panel.AddComponent<OptionsMenu>();
@@ -93,7 +115,8 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     Button& graphics = Row(o, main, "GraphicsButton", 0, "Graphics", "SetOptionsIndex", 1);
     Button& audio = Row(o, main, "AudioButton", 1, "Audio", "SetOptionsIndex", 2);
     Button& controls = Row(o, main, "ControlsButton", 2, "Controls", "SetOptionsIndex", 3);
-    Button& leave = Row(o, main, "BackButton", 3, o.texts.Text("back"), "EnterPauseFromOptions");
+    Button& access = Row(o, main, "AccessibilityButton", 3, "Accessibility", "SetOptionsIndex", 4);
+    Button& leave = Row(o, main, "BackButton", 4, o.texts.Text("back"), "EnterPauseFromOptions");
     PageEntry(main, graphics, leave);
 
     GameObject& display = Page(panel, "GraphicsPage", pages);
@@ -147,7 +170,10 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     Button& inputBack = Row(o, input, "BackButton", 3, o.texts.Text("back"), "SetOptionsIndex", 0);
     PageEntry(input, autofire, inputBack);
 
+    Button& accessFirst = BuildAccessibility(o, panel, pages);
+
     LeadsTo(graphics, resolution);
+    LeadsTo(access, accessFirst);
     LeadsTo(controls, autofire);
     LeadsTo(displayBack, graphics);
     LeadsTo(soundBack, audio);

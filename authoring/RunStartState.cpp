@@ -1,4 +1,5 @@
 #include "authoring/RunStartState.h"
+#include "Scripts/UI/AccessibilityOptions.h"
 
 #include <charconv>
 #include <cmath>
@@ -73,6 +74,7 @@ RunStartState RunStartState::Take(uint32_t seed, std::string dailyDate) {
         s.aimWithMovement = settings->AimWithMovement;
     }
     s.screenShake = ScreenShakeOption::Enabled();
+    s.interfaceScale = AccessibilityOptions::InterfaceScalePercent();
     if (const GameManager* game = GameManager::instance()) {
         s.damageWindowTime = game->DamageWindowTime();
         s.damageDealt = game->DamageDealt;
@@ -94,6 +96,7 @@ InputRecordingInfo RunStartState::ToInfo() const {
                    {"autofire", autofire ? "1" : "0"},
                    {"aimWithMovement", aimWithMovement ? "1" : "0"},
                    {"screenShake", screenShake ? "1" : "0"},
+                   {"interfaceScale", std::to_string(interfaceScale)},
                    {"damageWindow", Exact(damageWindowTime)},
                    {"damageDealt", std::to_string(damageDealt)},
                    {"dps", std::to_string(dps)},
@@ -117,6 +120,7 @@ bool RunStartState::FromInfo(const InputRecordingInfo& info, RunStartState& out,
         !Parse(info, "skillPoints", s.skillPoints, error) ||
         !Parse(info, "autofire", autofire, error) || !Parse(info, "aimWithMovement", aim, error) ||
         !Parse(info, "screenShake", shake, error) ||
+        !Parse(info, "interfaceScale", s.interfaceScale, error) ||
         !Parse(info, "damageWindow", s.damageWindowTime, error) ||
         !Parse(info, "damageDealt", s.damageDealt, error) || !Parse(info, "dps", s.dps, error) ||
         !Parse(info, "hitsDealt", s.hitsDealt, error)) {
@@ -157,6 +161,8 @@ void RunStartState::StartRun() const {
         settings->AimWithMovement = aimWithMovement;
     }
     if (ScreenShakeOption::Enabled() != screenShake) ScreenShakeOption::SetEnabled(screenShake);
+    if (AccessibilityOptions::InterfaceScalePercent() != interfaceScale)
+        AccessibilityOptions::SetInterfaceScalePercent(interfaceScale);
     game->StartGame();
     game->RestoreDamageWindow(damageWindowTime, damageDealt, dps, hitsDealt);
     RunSeed::Begin(seed);

@@ -23,6 +23,8 @@ struct RunStartState {
     bool autofire = true;
     bool aimWithMovement = true;
     bool screenShake = true;
+    // The in-run display's scale: it places the upgrade choice buttons the pointer clicks.
+    int interfaceScale = 100;
     float damageWindowTime = 0.0f;
     int damageDealt = 0;
     int dps = 0;

@@ -1,4 +1,5 @@
 #include "authoring/RunWatcher.h"
+#include "Scripts/UI/AccessibilityOptions.h"
 
 #include <unistd.h>
 #include <chrono>
@@ -58,6 +59,7 @@ struct RunWatcher::LiveState {
     bool autofire = true;
     bool aimWithMovement = true;
     bool screenShake = true;
+    int interfaceScale = 100;
     GameManager::Counters counters{};
     int screenWidth = 0;
     int screenHeight = 0;
@@ -101,6 +103,7 @@ bool RunWatcher::Begin(const std::string& path, std::string& error) {
         live_->aimWithMovement = settings->AimWithMovement;
     }
     live_->screenShake = ScreenShakeOption::Enabled();
+    live_->interfaceScale = AccessibilityOptions::InterfaceScalePercent();
     live_->counters = game->SaveCounters();
     live_->screenWidth = Screen::width();
     live_->screenHeight = Screen::height();
@@ -185,6 +188,7 @@ void RunWatcher::ReadControls(InputSystem& input) {
 bool RunWatcher::PlayOne(bool draw) {
     InputSystem& input = InputSystem::Get();
     if (!replay_->ApplyNext(input)) return false;
+    if (beforeEachFrame) beforeEachFrame();
     if (replay_->screenWidth() > 0)
         Screen::NotifyResized(replay_->screenWidth(), replay_->screenHeight());
     Engine& engine = Engine::Get();
@@ -278,6 +282,8 @@ void RunWatcher::Restore() {
     }
     if (ScreenShakeOption::Enabled() != live_->screenShake)
         ScreenShakeOption::SetEnabled(live_->screenShake);
+    if (AccessibilityOptions::InterfaceScalePercent() != live_->interfaceScale)
+        AccessibilityOptions::SetInterfaceScalePercent(live_->interfaceScale);
     if (GameManager* game = GameManager::instance()) {
         game->RestoreCounters(live_->counters);
         game->CancelInvoke("VictoryPrompt");

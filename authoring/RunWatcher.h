@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,10 @@ class RunWatcher {
     bool paused() const { return paused_; }
     void SkipTo(Skip skip) { skip_ = skip; }
     void Leave();
+
+    // Tools only (a benchmark's keep-alive): runs before every replayed frame, as it ran before
+    // every recorded one.
+    std::function<void()> beforeEachFrame;
 
     Outcome outcome() const { return outcome_; }
     // What the watch says at its end, e.g. "The replay reached the recorded end state".
