@@ -1,4 +1,5 @@
 #include "authoring/GameSetup.h"
+#include "Scripts/UI/ControlBindings.h"
 
 #include "Scripts/Sandbox/BusyMomentStager.h"
 #include "Scripts/Singletons/GameManager.h"
@@ -45,6 +46,8 @@ void GameSetup::PrepareServicesAndScreens(int character, const std::string& cont
     }
     if (!PlayerData::instance()) ServiceBuilder::Build(GameContent::runPanels());
     PlayerData::instance()->CurrentCharacter = character;
+    // The player's own controls, before any input is read.
+    ControlBindings::Load();
 
     // The menu screens first: the title must have build index 1.
     MenuScreens::Register();

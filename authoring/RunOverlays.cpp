@@ -1,5 +1,6 @@
 #include "authoring/RunOverlays.h"
 #include "Scripts/UI/AccessibilityOptions.h"
+#include "Scripts/UI/BindingsMenu.h"
 
 #include <vector>
 
@@ -105,6 +106,54 @@ Button& BuildAccessibility(const Overlay& o, GameObject& panel, MenuIndexPages& 
     return scale;
 }
 
+// Every bindable action with its two controls, in a compact grid of its own page.
+Button& BuildBindings(const Overlay& o, GameObject& panel, MenuIndexPages& pages) {
+    const ScreenStyle& s = o.style;
+    GameObject& page = Page(panel, "BindingsPage", pages);
+    BindingsMenu& menu = page.AddComponent<BindingsMenu>();
+    const char* names[] = {"Move up", "Move down", "Move left", "Move right", "Attack", "Pause",
+                           "Menu up", "Menu down", "Menu left", "Menu right", "Submit", "Back"};
+    menu.ActionNames.assign(std::begin(names), std::end(names));
+    Button& device = ScreenLayout::MakeButton(page, "DeviceButton",
+                                              {{620, 48}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 270}}, "",
+                                              s, s.buttonTextSize * 0.8f);
+    menu.DeviceLabel = Ref<Text>(*device.gameObject().GetComponentInChildren<Text>(true));
+    ScreenLayout::Bind(device, menu, "ToggleDevice");
+    constexpr float kPitch = 48.0f;
+    for (int i = 0; i < InputBindings::kActions; ++i) {
+        float y = 210.0f - kPitch * static_cast<float>(i);
+        Text& caption = ScreenLayout::Body(page, std::string(names[i]) + " caption",
+                                           {{380, 44}, {0.5f, 0.5f}, {1, 0.5f}, {-170, y}},
+                                           names[i], s, TextAlignment::Right);
+        caption.fontSize = s.bodySize * 0.75f;
+        for (int slot = 0; slot < InputBindings::kSlots; ++slot) {
+            int index = i * InputBindings::kSlots + slot;
+            Button& b = ScreenLayout::MakeButton(
+                page, "Slot " + std::to_string(index),
+                {{300, 42}, {0.5f, 0.5f}, {0.5f, 0.5f}, {320.0f * static_cast<float>(slot), y}}, "",
+                s, s.buttonTextSize * 0.7f);
+            ScreenLayout::Bind(b, menu, "CaptureSlot", index);
+            menu.SlotLabels.push_back(
+                Ref<Text>(*b.gameObject().GetComponentInChildren<Text>(true)));
+        }
+    }
+    Text& status = ScreenLayout::Body(page, "BindingStatus",
+                                      {{1500, 50}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -370}}, "", s);
+    status.fontSize = s.bodySize * 0.7f;
+    status.color = s.gold;
+    menu.Status = Ref<Text>(status);
+    Button& reset = ScreenLayout::MakeButton(page, "ResetBindingsButton",
+                                             {{420, 64}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-230, -440}},
+                                             "Reset to defaults", s);
+    ScreenLayout::Bind(reset, menu, "ResetToDefaults");
+    Button& back = ScreenLayout::MakeButton(page, "BackButton",
+                                            {{420, 64}, {0.5f, 0.5f}, {0.5f, 0.5f}, {230, -440}},
+                                            o.texts.Text("back"), s);
+    ScreenLayout::Bind(back, o.actions, "SetOptionsIndex", 3);
+    PageEntry(page, device, back);
+    return device;
+}
+
 void BuildOptions(const Overlay& o, UIManager& ui) {
     GameObject& panel = *ui.OptionsPanel;
     OptionsMenu& menu = panel.AddComponent<OptionsMenu>();
@@ -167,10 +216,13 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     ScreenShakeOption& shakeOption = shake.gameObject().AddComponent<ScreenShakeOption>();
     shakeOption.Label = Ref<Text>(shake.gameObject().GetComponentInChildren<Text>(true));
     ScreenLayout::Bind(shake, shakeOption, "ToggleScreenShake");
-    Button& inputBack = Row(o, input, "BackButton", 3, o.texts.Text("back"), "SetOptionsIndex", 0);
+    Button& bindings = Row(o, input, "BindingsButton", 3, "Key bindings", "SetOptionsIndex", 5);
+    Button& inputBack = Row(o, input, "BackButton", 4, o.texts.Text("back"), "SetOptionsIndex", 0);
     PageEntry(input, autofire, inputBack);
 
     Button& accessFirst = BuildAccessibility(o, panel, pages);
+    Button& bindingsFirst = BuildBindings(o, panel, pages);
+    LeadsTo(bindings, bindingsFirst);
 
     LeadsTo(graphics, resolution);
     LeadsTo(access, accessFirst);

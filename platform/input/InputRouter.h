@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputDevices.h"
 #include "platform/math/Vector2.h"
 
@@ -14,7 +15,8 @@ class InputSystem;
 // frame before the frame runs, writes the actions. A press and release between two frames still
 // performs its action once.
 //
-// Bindings:  Move      WASD / arrows, left stick          Aim     right stick
+// Bindings come from the InputBindings table (defaults below); the sticks and the click are fixed.
+//            Move      WASD / arrows, left stick          Aim     right stick
 //            Attack    left mouse button, right trigger or right shoulder (held)
 //            Pause     Escape, Start (performed)          MenuBack  Escape, Backspace, B (held)
 //            Navigate  arrows / WASD, d-pad, left stick   Submit    Enter, Space, A
@@ -66,9 +68,14 @@ class InputRouter {
         if (!b.down) b.pressedSinceApply = true;
         b.down = true;
     }
-    bool KeyHeld(Key k) const { return keys_[static_cast<int>(k)].down; }
-    Vector2 KeyboardDirection() const;
-    Vector2 DpadDirection() const;
+    struct Bound {
+        bool held = false;
+        bool pressed = false;
+    };
+    const ButtonState* StateOf(const Control& c) const;
+    Bound Read(BoundAction a, BindingDevice only, bool bothDevices) const;
+    Vector2 BoundDirection(BoundAction up, BindingDevice d) const;
+    bool FeedCapture();
     Vector2 Stick(GamepadAxis x, GamepadAxis y) const;
     float Axis(GamepadAxis a) const { return axes_[static_cast<int>(a)]; }
     void ClearPressEdges();

@@ -16,8 +16,10 @@
 #include "authoring/PlaySession.h"
 #include "desktop/DesktopTest.h"
 #include "platform/core/Screen.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UILayout.h"
 #include "support/MenuJourney.h"
 
@@ -307,6 +309,46 @@ TEST_F(MenuWindowTest, APlayedRunIsKeptAndWatchedAgainAtEightTimesFromTheHistory
     Click("PageBackButton");
     Click("BackButton");
     ExpectScreen("Records", MenuState::IDLE);
+
+    // Attack on Q instead of the left mouse button, then into a run to use it.
+    Click("BackButton");
+    Click("OptionsButton");
+    Click("ControlsButton");
+    Click("BindingsButton");
+    ExpectScreen("Options", MenuState::OPTIONS);
+    auto slotLabel = [] {
+        Button* slot = MenuJourney::FindButton("Slot 8");
+        Text* label = slot ? slot->gameObject().GetComponentInChildren<Text>() : nullptr;
+        return label ? label->text : std::string("(no slot)");
+    };
+    EXPECT_EQ(slotLabel(), "Left mouse button");
+    Click("Slot 8");
+    EXPECT_EQ(slotLabel(), "...");
+    Key(SDL_SCANCODE_Q);
+    EXPECT_EQ(slotLabel(), "Q");
+    EXPECT_NE(MenuJourney::LabelText("BindingStatus").find("Attack"), std::string::npos);
+    ExpectScreen("Options", MenuState::OPTIONS);
+    Click("BackButton");
+    Click("BackButton");
+    Click("BackButton");
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    Click("PlayButton");
+    Click("SelectButton");
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.scancode = SDL_SCANCODE_Q;
+    down.key.state = SDL_PRESSED;
+    SDL_PushEvent(&down);
+    Frames(2);
+    EXPECT_TRUE(InputSystem::Get().Attack().IsPressed()) << "Q attacks";
+    SDL_Event up = down;
+    up.type = SDL_KEYUP;
+    up.key.state = SDL_RELEASED;
+    SDL_PushEvent(&up);
+    Frames(2);
+    EXPECT_FALSE(InputSystem::Get().Attack().IsPressed());
+    InputBindings::Get().ResetToDefaults();
 }
 
 }  // namespace
