@@ -37,7 +37,7 @@ void PlaySession::StartRequestedWatch() {
 
 void PlaySession::RunFrames(double realSeconds) {
     if (watcher_.active()) {
-        watcher_.Advance();
+        watcher_.Advance(realSeconds);
         if (!watcher_.active()) recorder_.Suspend(false);
         return;
     }

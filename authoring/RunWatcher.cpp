@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -117,6 +118,7 @@ bool RunWatcher::Begin(const std::string& path, std::string& error) {
     active_ = true;
     paused_ = false;
     speed_ = 1;
+    budget_ = 0.0;
     skip_ = Skip::None;
     outcome_ = Outcome::Watching;
     message_.clear();
@@ -198,13 +200,36 @@ bool RunWatcher::PlayOne(bool draw) {
     return true;
 }
 
+// The recorded frames that fit into `realSeconds` at the current speed; every recorded frame
+// lasts its own recorded step.
+void RunWatcher::PlayDue(double realSeconds) {
+    double step = replay_->framesPlayed() > 0 ? replay_->frameSeconds() : 1.0 / 60.0;
+    if (!(step > 0.0)) step = 1.0 / 60.0;
+    budget_ += (std::isfinite(realSeconds) && realSeconds > 0.0 ? realSeconds : 0.0) * speed_;
+    int due = 0;
+    // A microsecond of slack: a recorded step rounded to a float is a little longer than the
+    // window's own 1/60 s.
+    for (double b = budget_; b + 1e-6 >= step && due < kMaxFramesPerShown; b -= step) ++due;
+    if (due == 0 || replay_->finished()) {
+        Engine::Get().Redraw();
+        return;
+    }
+    for (int i = 0; i < due && !replay_->finished(); ++i) {
+        PlayOne(i + 1 == due);
+        budget_ -= step;
+        step = replay_->frameSeconds() > 0.0f ? replay_->frameSeconds() : step;
+    }
+    // What the machine could not play in time is dropped, not owed.
+    if (budget_ > step) budget_ = step;
+}
+
 bool RunWatcher::SkipReached() const {
     if (skip_ != Skip::Boss) return false;
     const GameManager* game = GameManager::instance();
     return game && game->BossEntity.get() != nullptr;
 }
 
-void RunWatcher::Advance() {
+void RunWatcher::Advance(double realSeconds) {
     if (!active_) {
         Engine::Get().Redraw();
         return;
@@ -223,9 +248,10 @@ void RunWatcher::Advance() {
         ShowStatus();
         Engine::Get().Redraw();
     } else if (paused_) {
+        budget_ = 0.0;
         Engine::Get().Redraw();
     } else {
-        for (int i = 0; i < speed_ && !replay_->finished(); ++i) PlayOne(i + 1 == speed_);
+        PlayDue(realSeconds);
     }
     if (active_ && replay_->finished()) {
         bool same = StateHash::Hex(RunStateHash::ComputeRun()) == replay_->end().endStateHash;

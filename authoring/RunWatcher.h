@@ -43,9 +43,12 @@ class RunWatcher {
     // From the real devices, before the replay overwrites them: Submit pauses and resumes,
     // left and right change the speed, up skips to the boss, down to the end, MenuBack leaves.
     void ReadControls(InputSystem& input);
-    // One iteration of the frame loop: the recorded frames due at the current speed (none when
-    // paused: the scene is only redrawn).
-    void Advance();
+    // One iteration of the frame loop, `realSeconds` after the last: the recorded frames due at
+    // the current speed in that real time (none when paused: the scene is only redrawn), the
+    // last of them drawn. A machine too slow for the speed shows fewer frames, never a backlog.
+    void Advance(double realSeconds = 1.0 / 60.0);
+    // At most this many recorded frames run for one shown frame.
+    static constexpr int kMaxFramesPerShown = 64;
 
     void SetSpeed(int speed);
     int speed() const { return speed_; }
@@ -69,6 +72,7 @@ class RunWatcher {
     struct LiveState;
 
     bool PlayOne(bool draw);
+    void PlayDue(double realSeconds);
     bool SkipReached() const;
     void Conclude(Outcome outcome);
     void Restore();
@@ -88,6 +92,7 @@ class RunWatcher {
     Ref<GameObject> overlay_;
     Ref<Text> status_;
     std::string shown_;
+    double budget_ = 0.0;
     float lastNavigateX_ = 0.0f;
     float lastNavigateY_ = 0.0f;
 };

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "History/PlayedRunFixture.h"
 #include "Scripts/History/RunHistory.h"
+#include "Scripts/History/RunHistoryMenu.h"
+#include "Scripts/History/WatchRequest.h"
 #include "Scripts/SaveFile.h"
 #include "Scripts/Singletons/FileManager.h"
+#include "Scripts/Singletons/UIManager.h"
 #include "authoring/GameContent.h"
 #include "authoring/RunWatcher.h"
 #include "platform/core/Application.h"
@@ -106,6 +111,61 @@ TEST_F(WatchTest, ARecordingOfAnotherBuildPlaysWithAWarning) {
     EXPECT_EQ(watcher.outcome(), RunWatcher::Outcome::Reached);
     EXPECT_NE(watcher.message().find("0.0.9-elsewhere"), std::string::npos)
         << "said at the end too";
+}
+
+TEST_F(WatchTest, APausedWatchStandsStillAndLeavingReturnsToTheHistoryAsBefore) {
+    RunSummary kept = PlayAndKeep(77, 1500);
+    FreshGame();
+    int runsBefore = FileManager::instance()->CurrentFile->NumberOfRuns;
+    // The player's own history, beside the save, as the history screen reads it.
+    fs::copy(folder_ / "history", RunHistory::DefaultFolder());
+    RunHistory history(RunHistory::DefaultFolder());
+    RunWatcher watcher;
+    std::string error;
+    ASSERT_TRUE(watcher.Begin(history.RecordingPath(kept.id), error)) << error;
+    WatchRequest::runId = kept.id;
+    for (int i = 0; i < 30; ++i) watcher.Advance();
+    EXPECT_EQ(watcher.framesPlayed(), 30) << "1x: a recorded frame for every shown one";
+    watcher.SetSpeed(4);
+    watcher.Advance();
+    EXPECT_EQ(watcher.framesPlayed(), 34);
+    watcher.SetPaused(true);
+    for (int i = 0; i < 10; ++i) watcher.Advance();
+    EXPECT_EQ(watcher.framesPlayed(), 34);
+    watcher.SetPaused(false);
+    watcher.Advance(1.0);
+    EXPECT_EQ(watcher.framesPlayed(), 34 + RunWatcher::kMaxFramesPerShown)
+        << "a long stall is not made up in one go";
+    watcher.Leave();
+    EXPECT_FALSE(watcher.active());
+    EXPECT_EQ(watcher.outcome(), RunWatcher::Outcome::Left);
+    Engine::Get().Frame(1.0 / 60.0);
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "RunHistory");
+    RunHistoryMenu* menu = FindObjectOfType<RunHistoryMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->shownRun(), kept.id) << "back on the run's page";
+    EXPECT_EQ(FileManager::instance()->CurrentFile->NumberOfRuns, runsBefore);
+    EXPECT_EQ(UIManager::CurrentState(), MenuState::IDLE);
+}
+
+TEST_F(WatchTest, OpenARecordingListsTheSharedFolderAndAsksForTheChosenOne) {
+    FreshGame();
+    fs::path shared = fs::path(Application::persistentDataPath()) / "recordings";
+    fs::create_directories(shared);
+    for (const char* name : {"b-friend.rec", "a-daily.rec", "notes.txt"})
+        std::ofstream(shared / name) << "x";
+    SceneManager::LoadScene("RunHistory");
+    Engine::Get().Frame(1.0 / 60.0);
+    RunHistoryMenu* menu = FindObjectOfType<RunHistoryMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->ShowSharedRecordings();
+    EXPECT_EQ(menu->RowText(0), "a-daily.rec");
+    EXPECT_EQ(menu->RowText(1), "b-friend.rec");
+    EXPECT_EQ(menu->RowText(2), "") << "only recordings are listed";
+    WatchRequest::pendingPath.clear();
+    menu->OpenRow(1);
+    EXPECT_EQ(WatchRequest::pendingPath, (shared / "b-friend.rec").string());
+    WatchRequest::pendingPath.clear();
 }
 
 // A kept run shared with someone else: `orvo --replay` plays it from its start on a save of its
