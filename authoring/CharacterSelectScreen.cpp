@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "Scripts/CSSUnlocks.h"
+#include "Scripts/History/DailyBest.h"
 #include "Scripts/History/DailyRun.h"
+#include "Scripts/UI/DurationText.h"
 #include "Scripts/UI/PedestalSpin.h"
 #include "Scripts/UIFunctionality.h"
 #include "Scripts/Upgrades/StatBoost.h"
@@ -149,6 +151,15 @@ GameObject& LockHint(GameObject& screen, const std::string& text, float centreX,
     return hint.gameObject();
 }
 
+// "DAILY RUN  2027-01-01", with the date's best time once there is one.
+std::string DailyHeading(const ScreenTexts& t) {
+    const std::string& date = DailyRun::armedDate();
+    std::string heading = t.Text("dailyHeading") + "  " + date;
+    if (std::optional<float> best = DailyBest(DailyBest::DefaultPath()).Best(date))
+        heading += "  " + t.Text("dailyBest") + " " + DurationText::MinutesSeconds(*best);
+    return heading;
+}
+
 }  // namespace
 
 void CharacterSelectScreen::Build(const ScreenTexts& t) {
@@ -158,10 +169,7 @@ void CharacterSelectScreen::Build(const ScreenTexts& t) {
     ScreenLayout::Backdrop(screen, s, false);
     UIFunctionality& actions = ScreenLayout::Actions(screen);
     DailyRun& daily = screen.AddComponent<DailyRun>();
-    ScreenLayout::Heading(screen,
-                          DailyRun::armed() ? t.Text("dailyHeading") + "  " + DailyRun::armedDate()
-                                            : t.Text("cssHeading"),
-                          s);
+    ScreenLayout::Heading(screen, DailyRun::armed() ? DailyHeading(t) : t.Text("cssHeading"), s);
     Button& dailyButton = ScreenLayout::MakeButton(
         screen, "DailyRunButton", {{300, 70}, {1, 1}, {1, 0.5f}, {-40, -78}},
         DailyRun::armed() ? t.Text("ordinaryRun") : t.Text("dailyRun"), s);

@@ -13,6 +13,9 @@ PlaySession::PlaySession(Backend& window, std::string historyFolder, std::string
 
 bool PlaySession::PumpEvents() {
     if (!window_.PumpEvents()) {
+        // The window closed: a watch gives the session back first, so that the save written at
+        // the application's end is the player's own, at its own path.
+        if (watcher_.active()) watcher_.Leave();
         recorder_.Close();
         return false;
     }

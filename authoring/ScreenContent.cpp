@@ -53,6 +53,7 @@ const std::vector<Pair> kTexts = {
     {"ordinaryRun", "Ordinary run"},
     {"dailyHeading", "DAILY RUN"},
     {"dailyMark", "DAILY"},
+    {"dailyBest", "best"},
     {"runHistory", "Run history"},
     {"historyHeading", "RUN HISTORY"},
     {"historyEmpty", "No runs yet: every run you play is kept here."},

@@ -8,8 +8,11 @@
 #include "Scripts/History/DailyRun.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/StateHash.h"
 #include "platform/core/WallClock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/MenuJourney.h"
 
 namespace orvo::test {
@@ -93,6 +96,29 @@ TEST_F(DailyRunTest, ADailyRunIsMarkedInTheHistoryAndItsBestTimeKeptPerDate) {
     EXPECT_TRUE(best.Offer("2027-01-01", kept.timeSurvived + 60.0f));
     EXPECT_FLOAT_EQ(*best.Best("2027-01-01"), kept.timeSurvived + 60.0f);
     EXPECT_FALSE(best.Best("2027-01-02").has_value());
+}
+
+TEST_F(DailyRunTest, TheDailySelectionShowsTheDaysBestTimeAndItsButtonsStartTheDailyRun) {
+    FreshGame();
+    ASSERT_TRUE(DailyBest(DailyBest::DefaultPath()).Offer("2027-01-01", 754.0f));
+    SceneManager::LoadScene("CSS");
+    Engine::Get().Frame(1.0 / 60.0);
+    Button* toggle = MenuJourney::FindButton("DailyRunButton");
+    ASSERT_NE(toggle, nullptr);
+    toggle->Click();
+    Engine::Get().Frame(1.0 / 60.0);
+    EXPECT_TRUE(DailyRun::armed());
+    bool shown = false;
+    for (const auto& o : Engine::Get().objects()) {
+        const Text* t = o->activeInHierarchy() ? o->GetComponent<Text>() : nullptr;
+        shown = shown || (t && t->text == "DAILY RUN  2027-01-01  best 12:34");
+    }
+    EXPECT_TRUE(shown) << "the heading names the day and its best";
+    MenuJourney::FindButton("SelectButton")->Click();
+    Engine::Get().Frame(1.0 / 60.0);
+    EXPECT_EQ(MenuJourney::Screen(), "Gameplay");
+    EXPECT_FALSE(DailyRun::armed());
+    EXPECT_EQ(DailyRun::TakeStartedDate(), "2027-01-01") << "the run is the day's";
 }
 
 TEST_F(DailyRunTest, ADamagedLineOfTheDailyBestFileIsSkippedAndTheOthersKept) {
