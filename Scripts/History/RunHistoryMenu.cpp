@@ -86,6 +86,7 @@ std::string RunHistoryMenu::RowOf(const RunSummary& run, const std::string& dail
                       std::to_string(run.level) + "   " + std::to_string(run.kills) + " kills   " +
                       run.endCause;
     if (run.daily()) row += "   " + dailyMark + " " + run.dailyDate;
+    if (!run.recordingKept) row += "   (recording not kept)";
     return row;
 }
 
