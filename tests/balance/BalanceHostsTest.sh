@@ -225,7 +225,7 @@ bounded ip netns exec "$lan" "$balance" "${sweep[@]}" --out "$work/out/lossy" \
 expect_same_table lossy
 expect_line lossy "^balance: run c[0-9] s[0-9] did not come back from leaky"
 expect_line lossy "^balance: leaky finished runs whose reports never came back"
-expect_line lossy "^balance: [0-9]+ runs are played again on this machine, box1$"
+expect_line lossy "^balance: playing [0-9]+ runs? again on this machine, box1$"
 if grep -q -E "^balance: runs played per host: .*leaky" "$work/lossy.log"; then
     fail "lossy: runs that never came back are counted for leaky"
 fi
