@@ -86,7 +86,9 @@ new_namespace() {
 if ! new_namespace "$lan" 2>"$work/netns.log"; then
     skip "this machine does not allow network namespaces ($(tail -n 1 "$work/netns.log"))"
 fi
-ip -n "$lan" link add br0 type bridge
+if ! ip -n "$lan" link add br0 type bridge 2>"$work/netns.log"; then
+    skip "this machine cannot make a network bridge ($(tail -n 1 "$work/netns.log"))"
+fi
 ip -n "$lan" addr add 198.18.0.1/24 dev br0
 ip -n "$lan" link set br0 up
 
@@ -108,11 +110,12 @@ Host *
     LogLevel ERROR
 EOF
 
-# Adds NAME at 198.18.0.N to the ssh configuration, and to the bridge with an sshd unless N is
-# not a host. The rest of the arguments prepare the host's own mounts before its sshd starts.
+# The content folder the game loads, where one file is made to differ on the stale host.
 content=$(dirname "$(readlink -f "$orvo")")/content
 if [ ! -d "$content" ]; then content=$(readlink -f "$(dirname "$orvo")/../share/orvo/content"); fi
 address_of() { echo "198.18.0.$1"; }
+# Puts host NAME at 198.18.0.N on the bridge, with its own sshd and its ssh configuration here.
+# The rest of the arguments prepare the host's own mounts before its sshd starts.
 add_host() {
     local name=$1 n=$2 ns="$prefix-$1" address
     address=$(address_of "$n")
@@ -237,23 +240,22 @@ timeout --kill-after=5 $((deadline - SECONDS)) ip netns exec "$lan" "$balance" "
 faults=$!
 background+=("$faults")
 
-# Takes a host down once it is playing a run.
-playing_on() {
+# The processes named $2 on host $1.
+processes_on() {
     local pid
     for pid in $(ip netns pids "$prefix-$1"); do
-        if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = orvo ]; then return 0; fi
+        if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = "$2" ]; then echo "$pid"; fi
     done
-    return 1
 }
 down=""
 while [ "$down" != " box2 box3" ] && kill -0 "$faults" 2>/dev/null; do
-    if [ "$down" = "" ] && playing_on box2; then
-        for pid in $(ip netns pids "$prefix-box2"); do
-            if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = sshd ]; then kill "$pid"; fi
-        done
+    # Each goes down while it is playing a run.
+    if [ "$down" = "" ] && [ -n "$(processes_on box2 orvo)" ]; then
+        # shellcheck disable=SC2046  # one process id a word
+        kill $(processes_on box2 sshd)
         down=" box2"
     fi
-    if [ "$down" = " box2" ] && playing_on box3; then
+    if [ "$down" = " box2" ] && [ -n "$(processes_on box3 orvo)" ]; then
         ip netns exec "$prefix-box3" nft -f - <<'EOF'
 table inet cut {
     chain input { type filter hook input priority 0; policy drop; }
