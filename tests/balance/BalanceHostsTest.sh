@@ -176,7 +176,7 @@ for host in "${hosts_up[@]}"; do
     fi
 done
 
-ssh_command="ssh -F $work/ssh/config -o ConnectTimeout=2 -o ServerAliveInterval=1 -o ServerAliveCountMax=2"
+ssh_command="ssh -F $work/ssh/config -o ConnectTimeout=4 -o ServerAliveInterval=1 -o ServerAliveCountMax=3"
 sweep=(--no-build --seeds 4 --characters "0 1 2" --minutes 1)
 
 # The table without its wall-clock columns (read by name from the header).
