@@ -254,6 +254,59 @@ TEST_F(MenuJourneyTest, PauseOptionsAndBackWithTheGamepad) {
     EXPECT_EQ(UIManager::instance()->menuState, MenuState::GAMEPLAY);
 }
 
+// Escape (or Start) on the leave question backs out to the pause page; a run left from that
+// question does not leave the next run's pause on it.
+TEST_F(MenuJourneyTest, TheLeaveQuestionBacksOutToThePausePageAndIsNotWhereTheNextPauseOpens) {
+    auto escape = [] {
+        input().Pause().Perform();
+        input().MenuBack().SetHeld(true);
+        Frames(2);
+        input().MenuBack().SetHeld(false);
+        Frames(1);
+    };
+    auto toLeaveQuestion = [] {
+        input().Pause().Perform();
+        Frames(2);
+        Down();
+        Down();
+        ASSERT_EQ(SelectedName(), "LeaveButton");
+        Confirm();
+        ASSERT_NE(MenuJourney::FindButton("StayButton"), nullptr);
+    };
+    Confirm();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Gameplay");
+    toLeaveQuestion();
+    escape();
+    EXPECT_EQ(UIManager::instance()->menuState, MenuState::PAUSE);
+    EXPECT_NE(MenuJourney::FindButton("ResumeButton"), nullptr) << "back on the pause page";
+    EXPECT_EQ(MenuJourney::FindButton("StayButton"), nullptr);
+
+    input().Pause().Perform();
+    Frames(2);
+    ASSERT_EQ(UIManager::instance()->menuState, MenuState::GAMEPLAY);
+    toLeaveQuestion();
+    input().Navigate().SetValue({0, 1});
+    Frames(1);
+    input().Navigate().SetValue({0, 0});
+    Frames(2);
+    ASSERT_EQ(SelectedName(), "ResultsButton");
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Results");
+    Back();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "TitleScreen");
+    Confirm();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Gameplay");
+    input().Pause().Perform();
+    Frames(2);
+    ASSERT_EQ(UIManager::instance()->menuState, MenuState::PAUSE);
+    EXPECT_NE(MenuJourney::FindButton("ResumeButton"), nullptr)
+        << "the pause page, not the question";
+    EXPECT_EQ(MenuJourney::FindButton("StayButton"), nullptr);
+}
+
 // The results screen writes the record itself; what the shop then buys is written at quit; the
 // next start reads both.
 TEST_F(MenuJourneyTest, ASecondStartFindsTheSameRecordsAndSkillPoints) {
