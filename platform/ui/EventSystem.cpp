@@ -41,6 +41,7 @@ void EventSystem::OnEnable() {
         s_current = Ref<EventSystem>(this);
     canvases_.reserve(16);
     candidates_.reserve(64);
+    pointerWasMouse_ = !InputSystem::Get().isGamepad();
 }
 
 Selectable* EventSystem::SelectedWidget() const {
@@ -69,8 +70,12 @@ void EventSystem::SelectUnderMovedPointer(Selectable* target, Vector2 pointer) {
     lastPointer_ = pointer;
     pointerKnown_ = true;
     // A pointer that rests leaves a keyboard move alone; one that moves over a widget takes the
-    // selection there, so that hover and selection are one state.
-    if (moved && target && target->interactable && !target->IsSelected()) target->Select();
+    // selection there, so that hover and selection are one state. The frame that hands the
+    // menus from the gamepad to the mouse selects nothing yet: a window resize can drag the
+    // pointer across a pad user's screen.
+    if (moved && pointerWasMouse_ && target && target->interactable && !target->IsSelected()) {
+        target->Select();
+    }
 }
 
 void EventSystem::PressAt(Selectable* target) {
@@ -116,6 +121,7 @@ void EventSystem::HandlePointer() {
     } else {
         pointerKnown_ = false;
     }
+    pointerWasMouse_ = !input.isGamepad();
 
     // A release still pending from an earlier press comes first, so that a release and a new
     // press between two frames make a click and then the new press.

@@ -59,6 +59,7 @@ class EventSystem : public Component {
     bool clickWasHeld_ = false;
     Vector2 lastPointer_{};
     bool pointerKnown_ = false;
+    bool pointerWasMouse_ = false;
     int heldDirection_ = -1;  // 0 right, 1 left, 2 up, 3 down; -1 none
     double nextRepeatAt_ = 0.0;
     std::vector<const Canvas*> canvases_;

@@ -237,6 +237,20 @@ TEST_F(GamepadNavigationTest, HoverIsShownOnlyForTheMouse) {
     EXPECT_FALSE(middle->hovered);
 }
 
+// The frame that hands the menus from the pad to the mouse (a window resize drags the pointer
+// across the screen) leaves the selection; the mouse moving on takes it.
+TEST_F(GamepadNavigationTest, ThePointerTakesThePadsSelectionOnlyOnceTheMouseIsInUse) {
+    middle->Select();
+    RunFrames(1);
+    input().SetControlScheme(InputSystem::kKeyboardMouseScheme);
+    PointAt({960, 380});
+    RunFrames(1);
+    EXPECT_EQ(Selected(), &middle->gameObject());
+    PointAt({970, 385});
+    RunFrames(1);
+    EXPECT_EQ(Selected(), &bottom->gameObject());
+}
+
 TEST_F(WidgetInteractionTest, ASelectedSliderTakesLeftAndRightButNotUpAndDown) {
     GameObject& o = Place("Volume", {960, 540}, {400, 40});
     auto& slider = o.AddComponent<Slider>();
