@@ -42,6 +42,7 @@ void EventSystem::OnEnable() {
     canvases_.reserve(16);
     candidates_.reserve(64);
     pointerWasMouse_ = !InputSystem::Get().isGamepad();
+    lastPointer_ = UILayout::ScreenToCanvas(InputSystem::Get().pointerPosition());
 }
 
 Selectable* EventSystem::SelectedWidget() const {
@@ -65,17 +66,18 @@ void EventSystem::SetHovered(Selectable* s) {
     hovered_ = Ref<Selectable>(s);
 }
 
-void EventSystem::SelectUnderMovedPointer(Selectable* target, Vector2 pointer) {
-    bool moved = !pointerKnown_ || pointer.x != lastPointer_.x || pointer.y != lastPointer_.y;
+void EventSystem::FollowPointer(Selectable* hovered, Vector2 pointer) {
+    bool moved = pointer.x != lastPointer_.x || pointer.y != lastPointer_.y;
     lastPointer_ = pointer;
-    pointerKnown_ = true;
-    // A pointer that rests leaves a keyboard move alone; one that moves over a widget takes the
-    // selection there, so that hover and selection are one state. The frame that hands the
-    // menus from the gamepad to the mouse selects nothing yet: a window resize can drag the
+    // A pointer that moves over a widget takes the selection there, so that hover and selection
+    // are one state. One that rests leaves a keyboard move alone, and a widget that appears
+    // under it (a new screen, the level-up cards) is not selected by that. The frame that hands
+    // the menus from the gamepad to the mouse selects nothing yet: a window resize can drag the
     // pointer across a pad user's screen.
-    if (moved && pointerWasMouse_ && target && target->interactable && !target->IsSelected()) {
-        target->Select();
-    }
+    bool wasMouse = pointerWasMouse_;
+    pointerWasMouse_ = !InputSystem::Get().isGamepad();
+    if (!moved || !wasMouse || !hovered || !hovered->interactable || hovered->IsSelected()) return;
+    hovered->Select();
 }
 
 void EventSystem::PressAt(Selectable* target) {
@@ -116,12 +118,7 @@ void EventSystem::HandlePointer() {
     // Hover is for mouse users; a gamepad user sees the selection alone.
     Selectable* hovered = input.isGamepad() ? nullptr : hit.target;
     SetHovered(hovered);
-    if (hovered) {
-        SelectUnderMovedPointer(hovered, canvasPoint);
-    } else {
-        pointerKnown_ = false;
-    }
-    pointerWasMouse_ = !input.isGamepad();
+    FollowPointer(hovered, canvasPoint);
 
     // A release still pending from an earlier press comes first, so that a release and a new
     // press between two frames make a click and then the new press.

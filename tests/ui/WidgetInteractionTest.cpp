@@ -397,6 +397,13 @@ TEST_F(WidgetInteractionTest, MovingThePointerOverAButtonSelectsItAndEnterPresse
     PointAt({960, 700});
     RunFrames(1);
     EXPECT_EQ(Selected(), &quit.gameObject());
+
+    // Nor is one that appears under the resting pointer (the level-up cards open unselected).
+    PointAt({400, 200});
+    RunFrames(1);
+    MakeButton("Card", {400, 200});
+    RunFrames(2);
+    EXPECT_EQ(Selected(), &quit.gameObject());
 }
 
 }  // namespace
