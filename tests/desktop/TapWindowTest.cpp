@@ -42,20 +42,36 @@ class TapWindowTest : public DesktopTest {
     }
     static void Push(SDL_Event e) { SDL_PushEvent(&e); }
 
+    // The middle of the named button in window pixels (y down), as SDL reports the pointer.
+    static SDL_Point CentreOf(const char* name) {
+        Button* button = MenuJourney::FindButton(name);
+        UILayout::Frame frame;
+        if (!button || !UILayout::FrameOf(button->gameObject(), frame)) {
+            ADD_FAILURE() << "no button " << name;
+            return {0, 0};
+        }
+        Vector2 screen = UILayout::CanvasToScreen(frame.rect.center());
+        return {static_cast<int>(screen.x), Screen::height() - static_cast<int>(screen.y)};
+    }
+    void MoveTo(const char* name) {
+        SDL_Point p = CentreOf(name);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = p.x;
+        e.motion.y = p.y;
+        Push(e);
+        Frames(2);
+    }
     // Down and up at the middle of the named button, both before one frame.
     void TapClick(const char* name) {
-        Button* button = MenuJourney::FindButton(name);
-        ASSERT_NE(button, nullptr) << name;
-        UILayout::Frame frame;
-        ASSERT_TRUE(UILayout::FrameOf(button->gameObject(), frame));
-        Vector2 screen = UILayout::CanvasToScreen(frame.rect.center());
+        SDL_Point p = CentreOf(name);
         for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
             SDL_Event e{};
             e.type = type;
             e.button.button = SDL_BUTTON_LEFT;
             e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.x = static_cast<int>(screen.x);
-            e.button.y = Screen::height() - static_cast<int>(screen.y);
+            e.button.x = p.x;
+            e.button.y = p.y;
             Push(e);
         }
         Frames(4);
@@ -111,6 +127,17 @@ TEST_F(TapWindowTest, TapsClickMoveTheSelectionSubmitAndPauseOnceEach) {
     EXPECT_EQ(State(), MenuState::PAUSE) << "paused once, not paused and resumed";
     TapPad(SDL_CONTROLLER_BUTTON_START);
     EXPECT_EQ(State(), MenuState::GAMEPLAY);
+}
+
+// One selection: the pointer moving over a button selects it, and Enter presses that one, not
+// the one the keys chose before.
+TEST_F(TapWindowTest, ThePointerSelectsWhatItMovesOverAndEnterPressesIt) {
+    TapKey(SDL_SCANCODE_DOWN);
+    ASSERT_EQ(SelectedName(), "PlayButton");
+    MoveTo("CreditsButton");
+    EXPECT_EQ(SelectedName(), "CreditsButton");
+    TapKey(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(MenuJourney::Screen(), "Credits");
 }
 
 }  // namespace
