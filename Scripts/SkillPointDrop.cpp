@@ -29,6 +29,7 @@ void SkillPointDrop::OnTriggerEnter(Collider& other) {
     GameManager* gm = GameManager::instance();
     int amount = AwardFor(r, gm ? gm->currentTime + gm->previousTime : 0.0f);
     if (PlayerData* data = PlayerData::instance()) data->SkillPoints += amount;
+    if (gm) gm->SkillPointsPickedUp += amount;
     ShowLabel(amount);
     PickupRules::Finish(gameObject());
 }

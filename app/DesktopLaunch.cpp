@@ -25,7 +25,7 @@ bool PrepareFirstScreen(const LaunchOptions& options) {
     }
     try {
         if (options.play) {
-            GameSetup::PrepareRun(options.character);
+            GameSetup::PrepareRun(options.character, options.allCharacters);
         } else {
             GameSetup::Prepare(options.sandbox, options.character);
         }
@@ -45,7 +45,6 @@ int RunWindowSession(const LaunchOptions& options, Backend& window) {
     s.reportPath = options.report;
     s.recordPath = options.record;
     s.replayPath = options.replay;
-    Debug::SetEchoLevel(LogLevel::Warning);
     BotSession session(s, &window);
     if (!session.Prepare()) {
         std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session.error().c_str());
@@ -79,6 +78,7 @@ int RunDesktop(const LaunchOptions& options) {
         }
     };
     RunGameLoop(play, options.frames, afterFrame);
+    Debug::CloseLogFile();
     return 0;
 }
 

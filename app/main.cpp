@@ -43,6 +43,12 @@ int Summarise(const std::string& folder) {
     return 0;
 }
 
+void KeepLogFile() {
+    std::string path = orvo::Application::persistentDataPath() + "/orvo.log";
+    std::string error;
+    if (!orvo::Debug::OpenLogFile(path, error)) orvo::Debug::LogWarning(error);
+}
+
 // A session of fixed frames on a save of its own: the bot, a recording or a replay.
 int RunSession(const orvo::LaunchOptions& options) {
     using namespace orvo;
@@ -58,8 +64,6 @@ int RunSession(const orvo::LaunchOptions& options) {
     s.replayPath = options.replay;
     s.checkInvariants = options.checkInvariants;
     s.keepAlive = options.keepAlive;
-    // Hundreds of thousands of frames: only warnings and errors reach the terminal.
-    Debug::SetEchoLevel(LogLevel::Warning);
     BotSession session(s);
     if (!session.Prepare()) {
         std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session.error().c_str());
@@ -91,14 +95,18 @@ int main(int argc, char** argv) {
     if (!options.renderAudio.empty()) return RenderAudio(options.renderAudio);
     if (!options.balanceSummary.empty()) return Summarise(options.balanceSummary);
     Debug::SetEcho(true);
+    Debug::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     if (options.seed) Random::InitState(*options.seed);
+    // A session's data folder is its own and goes with it, and its hundreds of thousands of
+    // frames would make a log of gigabytes: only a player's start keeps one.
+    if (!options.session()) KeepLogFile();
 
     if (!options.headless) return RunDesktop(options);
     if (options.session()) return RunSession(options);
 
     try {
         if (options.play) {
-            GameSetup::PrepareRun(options.character);
+            GameSetup::PrepareRun(options.character, options.allCharacters);
         } else {
             GameSetup::Prepare(options.sandbox, options.character);
         }
@@ -108,5 +116,6 @@ int main(int argc, char** argv) {
     }
     HeadlessBackend backend(1.0 / 60.0);
     RunGameLoop(backend, options.frames);
+    Debug::CloseLogFile();
     return 0;
 }

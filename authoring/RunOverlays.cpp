@@ -7,6 +7,7 @@
 #include "Scripts/Misc/ScreenShakeOption.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/UI/DeathCauseText.h"
 #include "Scripts/UI/MenuIndexPages.h"
 #include "Scripts/UI/OptionsMenu.h"
 #include "Scripts/UI/TransitionIfControllerConnected.h"
@@ -235,6 +236,11 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
 void BuildEnd(const Overlay& o, GameObject& panel, bool victory) {
     Button& results = Row(o, panel, "ResultsButton", victory ? 1 : 0, "See results", "GoToResults");
     if (!victory) {
+        DeathCauseText& cause = panel.AddComponent<DeathCauseText>();
+        if (Transform* hint = panel.transform().Find("Hint")) {
+            cause.Label = Ref<Text>(hint->gameObject().GetComponent<Text>());
+        }
+        cause.Prefix = o.texts.Text("killedBy") + " ";
         PageEntry(panel, results, results);
         return;
     }

@@ -157,12 +157,29 @@ void Entity::Die(Entity& E) {
     E.ProcOnKill();
     Dead = true;
     if (Type != EntityType::Player) return;
+    if (GameManager* game = GameManager::instance(); game && game->KilledBy.empty()) {
+        game->KilledBy = E.DisplayName();
+    }
     if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::DEAD;
     // The marker is required content; a missing one only loses the effect.
     if (GameObject* marker = PullFromPool("PlayerDead")) {
         marker->transform().SetPosition(WorldPosition() + Vector3(0.0f, 0.5f, 0.0f));
     }
     if (GameObject* body = EntityObject.get()) body->SetActive(false);
+}
+
+std::string Entity::DisplayName() const {
+    const GameObject* body = EntityObject.get();
+    const std::string& name = body ? body->name : gameObject().name;
+    std::string spaced;
+    spaced.reserve(name.size() + 4);
+    for (size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        bool wordStart = c >= 'A' && c <= 'Z' && i > 0 && name[i - 1] >= 'a' && name[i - 1] <= 'z';
+        if (wordStart) spaced.push_back(' ');
+        spaced.push_back(c);
+    }
+    return spaced;
 }
 
 void Entity::LogDamage(float damage) {

@@ -82,7 +82,8 @@ void Player::HandlePauseButton() {
     UIManager* ui = UIManager::instance();
     if (!ui) return;
     if (ui->menuState == MenuState::PAUSE) {
-        ui->menuState = MenuState::GAMEPLAY;
+        // On the leave question the button backs out to the pause page instead of resuming.
+        if (!ui->ReturnToFirstPausePage()) ui->menuState = MenuState::GAMEPLAY;
     } else if (ui->menuState == MenuState::GAMEPLAY) {
         ui->menuState = MenuState::PAUSE;
     }

@@ -76,6 +76,8 @@ void GameManager::StartGame() {
     }
     HighestDamage = 0;
     EnemiesSlain = 0;
+    SkillPointsPickedUp = 0;
+    KilledBy.clear();
     previousTime = 0.0f;
     Loops = 0;
     BossKilled = false;

@@ -13,8 +13,8 @@ namespace {
 constexpr float kTriggerReleasePoint = 0.4f;
 
 // Presses (once per new press) and holds an action from the combined state of its controls.
-void Feed(InputAction& action, bool held, bool pressedSinceLastFrame) {
-    if (pressedSinceLastFrame) action.Perform();
+void Feed(InputAction& action, bool held, bool pressedNow) {
+    if (pressedNow) action.Perform();
     action.SetHeld(held);
 }
 
@@ -33,13 +33,46 @@ Vector2 InputRouter::ApplyStickDeadZone(Vector2 raw) {
     return raw * (scaled / m);
 }
 
+void InputRouter::Press(ButtonState& b) {
+    if (!b.down && b.queuedPresses < kMaxQueuedPresses) ++b.queuedPresses;
+    b.down = true;
+}
+
+void InputRouter::Drop(ButtonState& b) {
+    b.down = false;
+    b.queuedPresses = 0;
+}
+
+void InputRouter::Step(ButtonState& b) {
+    b.pressedNow = false;
+    if (b.held) {
+        // A release and a new press since the last frame: this frame sees the release.
+        b.held = b.queuedPresses == 0 && b.down;
+        return;
+    }
+    if (b.queuedPresses > 0) {
+        --b.queuedPresses;
+        b.held = true;
+        b.pressedNow = true;
+        return;
+    }
+    b.held = b.down;
+}
+
+void InputRouter::StepAll() {
+    for (ButtonState& b : keys_) Step(b);
+    for (ButtonState& b : mouse_) Step(b);
+    for (ButtonState& b : pad_) Step(b);
+    Step(rightTrigger_);
+}
+
 void InputRouter::KeyDown(Key key) {
     Press(keys_[static_cast<int>(key)]);
     lastActivity_ = Scheme::KeyboardMouse;
 }
 
 void InputRouter::KeyUp(Key key) {
-    keys_[static_cast<int>(key)].down = false;
+    Release(keys_[static_cast<int>(key)]);
 }
 
 void InputRouter::MouseButtonDown(MouseButton button) {
@@ -48,7 +81,7 @@ void InputRouter::MouseButtonDown(MouseButton button) {
 }
 
 void InputRouter::MouseButtonUp(MouseButton button) {
-    mouse_[static_cast<int>(button)].down = false;
+    Release(mouse_[static_cast<int>(button)]);
 }
 
 void InputRouter::MouseMoved(Vector2 position) {
@@ -71,7 +104,7 @@ void InputRouter::GamepadButtonDown(GamepadButton button) {
 }
 
 void InputRouter::GamepadButtonUp(GamepadButton button) {
-    pad_[static_cast<int>(button)].down = false;
+    Release(pad_[static_cast<int>(button)]);
 }
 
 void InputRouter::GamepadAxisMoved(GamepadAxis axis, float value) {
@@ -97,7 +130,7 @@ void InputRouter::GamepadAxisMoved(GamepadAxis axis, float value) {
                 Press(rightTrigger_);
                 lastActivity_ = Scheme::Gamepad;
             } else if (value < kTriggerReleasePoint) {
-                rightTrigger_.down = false;
+                Release(rightTrigger_);
             }
             break;
         case GamepadAxis::Count:
@@ -111,18 +144,18 @@ void InputRouter::GamepadConnected() {
 
 void InputRouter::GamepadDisconnected() {
     if (gamepads_ > 0) --gamepads_;
-    for (ButtonState& b : pad_) b.down = false;
+    for (ButtonState& b : pad_) Drop(b);
     axes_.fill(0.0f);
-    rightTrigger_.down = false;
+    Drop(rightTrigger_);
     if (gamepads_ == 0) lastActivity_ = Scheme::KeyboardMouse;
 }
 
 void InputRouter::ReleaseAll() {
-    for (ButtonState& b : keys_) b.down = false;
-    for (ButtonState& b : mouse_) b.down = false;
-    for (ButtonState& b : pad_) b.down = false;
+    for (ButtonState& b : keys_) Drop(b);
+    for (ButtonState& b : mouse_) Drop(b);
+    for (ButtonState& b : pad_) Drop(b);
     axes_.fill(0.0f);
-    rightTrigger_.down = false;
+    Drop(rightTrigger_);
 }
 
 const InputRouter::ButtonState* InputRouter::StateOf(const Control& c) const {
@@ -147,26 +180,31 @@ const InputRouter::ButtonState* InputRouter::StateOf(const Control& c) const {
     return nullptr;
 }
 
-InputRouter::Bound InputRouter::Read(BoundAction a, BindingDevice only, bool bothDevices) const {
+// An action is held while any of its controls on either device is, and pressed by any new press.
+InputRouter::Bound InputRouter::Read(BoundAction a) const {
     const InputBindings& table = InputBindings::Get();
     Bound out;
     for (BindingDevice d : {BindingDevice::KeyboardMouse, BindingDevice::Gamepad}) {
-        if (!bothDevices && d != only) continue;
         for (const Control& c : table.Of(a, d)) {
             const ButtonState* b = StateOf(c);
             if (!b) continue;
-            out.held = out.held || b->down;
-            out.pressed = out.pressed || b->pressedSinceApply;
+            out.held = out.held || b->held;
+            out.pressed = out.pressed || b->pressedNow;
         }
     }
     return out;
 }
 
-// The direction the four bound actions of one device give, as a unit vector or zero.
+// The direction the four bound actions from `up` on give on one device, as a unit vector or 0.
 Vector2 InputRouter::BoundDirection(BoundAction up, BindingDevice d) const {
-    int first = static_cast<int>(up);
+    const InputBindings& table = InputBindings::Get();
     auto held = [&](int offset) {
-        return Read(static_cast<BoundAction>(first + offset), d, false).held;
+        for (const Control& c :
+             table.Of(static_cast<BoundAction>(static_cast<int>(up) + offset), d)) {
+            const ButtonState* b = StateOf(c);
+            if (b && b->held) return true;
+        }
+        return false;
     };
     Vector2 dir{};
     if (held(3)) dir.x += 1.0f;
@@ -176,27 +214,28 @@ Vector2 InputRouter::BoundDirection(BoundAction up, BindingDevice d) const {
     return dir.normalized();
 }
 
-// Press-the-new-key: the first control pressed since the last frame goes to an open capture.
-bool InputRouter::FeedCapture() {
+// Press-the-new-key: the first control newly pressed this frame goes to an open capture; its
+// state is returned so that the press can be kept from the actions.
+InputRouter::ButtonState* InputRouter::CaptureFrom() {
     InputBindings& table = InputBindings::Get();
-    if (!table.capturing()) return false;
+    if (!table.capturing()) return nullptr;
     for (int k = 0; k < static_cast<int>(Key::Other); ++k) {
-        if (keys_[static_cast<size_t>(k)].pressedSinceApply &&
-            !Control::IsToolKey(static_cast<Key>(k)) &&
+        ButtonState& b = keys_[static_cast<size_t>(k)];
+        if (b.pressedNow && !Control::IsToolKey(static_cast<Key>(k)) &&
             table.OfferCapture(Control::Of(static_cast<Key>(k))))
-            return true;
+            return &b;
     }
     for (int m = 0; m < static_cast<int>(MouseButton::Count); ++m) {
-        if (mouse_[static_cast<size_t>(m)].pressedSinceApply &&
-            table.OfferCapture(Control::Of(static_cast<MouseButton>(m))))
-            return true;
+        ButtonState& b = mouse_[static_cast<size_t>(m)];
+        if (b.pressedNow && table.OfferCapture(Control::Of(static_cast<MouseButton>(m)))) return &b;
     }
     for (int p = 0; p < static_cast<int>(GamepadButton::Count); ++p) {
-        if (pad_[static_cast<size_t>(p)].pressedSinceApply &&
-            table.OfferCapture(Control::Of(static_cast<GamepadButton>(p))))
-            return true;
+        ButtonState& b = pad_[static_cast<size_t>(p)];
+        if (b.pressedNow && table.OfferCapture(Control::Of(static_cast<GamepadButton>(p))))
+            return &b;
     }
-    return rightTrigger_.pressedSinceApply && table.OfferCapture(Control::Trigger());
+    if (rightTrigger_.pressedNow && table.OfferCapture(Control::Trigger())) return &rightTrigger_;
+    return nullptr;
 }
 
 Vector2 InputRouter::Stick(GamepadAxis x, GamepadAxis y) const {
@@ -204,10 +243,11 @@ Vector2 InputRouter::Stick(GamepadAxis x, GamepadAxis y) const {
 }
 
 void InputRouter::Apply(InputSystem& input) {
+    StepAll();
+    // A press that a capture takes feeds no action in its frame.
+    if (ButtonState* taken = CaptureFrom()) taken->held = taken->pressedNow = false;
     auto key = [this](Key k) -> const ButtonState& { return keys_[static_cast<int>(k)]; };
     const ButtonState& leftMouse = mouse_[static_cast<int>(MouseButton::Left)];
-    // A press that a capture takes feeds no action.
-    if (FeedCapture()) ClearPressEdges();
 
     using D = BindingDevice;
     Vector2 leftStick = Stick(GamepadAxis::LeftX, GamepadAxis::LeftY);
@@ -222,18 +262,18 @@ void InputRouter::Apply(InputSystem& input) {
     input.Navigate().SetValue(navigate.sqrMagnitude() > 0.0f ? navigate : ClampToUnit(keys));
 
     auto feed = [this](InputAction& action, BoundAction bound) {
-        Bound b = Read(bound, D::KeyboardMouse, true);
+        Bound b = Read(bound);
         Feed(action, b.held, b.pressed);
     };
     feed(input.Attack(), BoundAction::Attack);
     feed(input.Pause(), BoundAction::Pause);
     feed(input.MenuBack(), BoundAction::Back);
     feed(input.Submit(), BoundAction::Submit);
-    Feed(input.Click(), leftMouse.down, leftMouse.pressedSinceApply);
+    Feed(input.Click(), leftMouse.held, leftMouse.pressedNow);
     const Key toolKeys[InputSystem::kToolKeys] = {Key::F1, Key::F2, Key::F3,
                                                   Key::F4, Key::F5, Key::F6};
     for (int i = 0; i < InputSystem::kToolKeys; ++i) {
-        if (key(toolKeys[i]).pressedSinceApply) input.PressToolKey(i);
+        if (key(toolKeys[i]).pressedNow) input.PressToolKey(i);
     }
 
     if (pointerKnown_) input.SetPointerPosition(pointer_);
@@ -245,14 +285,6 @@ void InputRouter::Apply(InputSystem& input) {
     lastActivity_ = Scheme::Unchanged;
     scroll_ = {};
     mouseTravel_ = 0.0f;
-    ClearPressEdges();
-}
-
-void InputRouter::ClearPressEdges() {
-    for (ButtonState& b : keys_) b.pressedSinceApply = false;
-    for (ButtonState& b : mouse_) b.pressedSinceApply = false;
-    for (ButtonState& b : pad_) b.pressedSinceApply = false;
-    rightTrigger_.pressedSinceApply = false;
 }
 
 }  // namespace orvo

@@ -37,6 +37,9 @@ class WidgetRenderer : public EngineSystem {
     void DrawImage(ImDrawList& list, const GameObject& o, const LabelDrawer::Box& box);
     void DrawSlider(ImDrawList& list, const GameObject& o, const LabelDrawer::Box& box);
     void DrawScrollbar(ImDrawList& list, const GameObject& o, const LabelDrawer::Box& box);
+    // The frame round the selected widget, in every input scheme.
+    void DrawSelectionFrame(ImDrawList& list, const LabelDrawer::Box& box) const;
+    float FrameWidth() const;
 
     LabelDrawer labels_;
     std::vector<const Canvas*> canvases_;
