@@ -263,6 +263,19 @@ TEST_F(MenuWindowTest, AGamepadAloneUsesEveryScreen) {
         Press(SDL_CONTROLLER_BUTTON_A);
         ExpectScreen("TitleScreen", MenuState::IDLE);
     }
+
+    // The run history from the records and back, with the pad alone.
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("Records", MenuState::IDLE);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(SelectedName(), "RunHistoryButton");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("RunHistory", MenuState::IDLE);
+    Press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(SelectedName(), "BackButton");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("Records", MenuState::IDLE);
 }
 
 // A run played in the window is kept; the history shows it and watches it back at 8x to the
