@@ -142,13 +142,19 @@ void RunWatcher::MakeOverlay() {
     status.gameObject().tag = canvas.tag;
     overlay_ = Ref<GameObject>(canvas);
     status_ = Ref<Text>(status);
-    shown_.clear();
+    shownKey_ = -1;
     ShowStatus();
 }
 
 void RunWatcher::ShowStatus() {
     Text* status = status_.get();
     if (!status) return;
+    // Written again only when what it says changes (a second of the clock, the speed, the
+    // state), so a watch allocates nothing in most of its frames.
+    int64_t shownKey = (framesPlayed() / 60) * 64 + speed_ * 4 + static_cast<int>(skip_) +
+                       (paused_ ? 32 : 0);
+    if (shownKey == shownKey_) return;
+    shownKey_ = shownKey;
     const char* state = skip_ == Skip::Boss  ? "SKIPPING TO THE BOSS"
                         : skip_ == Skip::End ? "SKIPPING TO THE END"
                         : paused_            ? "PAUSED"
@@ -158,10 +164,7 @@ void RunWatcher::ShowStatus() {
                        "     Enter pause  \xE2\x86\x90\xE2\x86\x92 speed  \xE2\x86\x91 boss  "
                        "\xE2\x86\x93 end  Backspace leave";
     if (!warning_.empty()) text += "\n" + warning_;
-    if (text != shown_) {
-        shown_ = text;
-        status->text = text;
-    }
+    status->text = std::move(text);
 }
 
 void RunWatcher::SetSpeed(int speed) {

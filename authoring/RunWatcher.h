@@ -91,7 +91,7 @@ class RunWatcher {
     std::string watchSavePath_;
     Ref<GameObject> overlay_;
     Ref<Text> status_;
-    std::string shown_;
+    int64_t shownKey_ = -1;
     double budget_ = 0.0;
     float lastNavigateX_ = 0.0f;
     float lastNavigateY_ = 0.0f;
