@@ -15,6 +15,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Random.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
     if (!options.renderAudio.empty()) return RenderAudio(options.renderAudio);
     if (!options.balanceSummary.empty()) return Summarise(options.balanceSummary);
     Debug::SetEcho(true);
+    // Settings changed by the application end moments reach the disk when the loop ends.
+    Application::SetEndHook(&PlayerPrefs::Flush);
     if (options.seed) Random::InitState(*options.seed);
 
     if (!options.headless) return RunDesktop(options);
