@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 #include "platform/core/Operation.h"
 
@@ -58,7 +59,11 @@ class Component : public Object {
     // Runs the named operation; an unknown name is logged as an error and does nothing.
     void CallOperation(std::string_view name, const OperationArg& arg = {});
     int FindOperation(std::string_view name) const;
-    const Operation& OperationAt(int index) const { return operations_[index]; }
+    const Operation& OperationAt(int index) const {
+        ORVO_ASSERT(index >= 0 && static_cast<size_t>(index) < operations_.size(),
+                    "an operation index this component never handed out");
+        return operations_[index];
+    }
 
     // Delayed and repeating calls of a named operation, in scaled time. They are dropped when
     // this component's object is destroyed.
