@@ -106,7 +106,7 @@ void ScreenLayout::Bind(Button& button, Component& target, const std::string& op
         GameObject& o = button.gameObject();
         PlayButtonSound* sound = o.GetComponent<PlayButtonSound>();
         if (!sound) sound = &o.AddComponent<PlayButtonSound>();
-        button.onClick.AddBinding(*sound, "PlaySelectSound");
+        button.onClick.AddBinding(*sound, &PlayButtonSound::PlaySelectSound);
     }
     button.onClick.AddBinding(target, operation, std::move(arg));
 }

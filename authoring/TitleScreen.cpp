@@ -64,15 +64,15 @@ void TitleScreen::Build(const ScreenTexts& t) {
     struct Entry {
         const char* name;
         const char* text;
-        const char* action;
+        void (UIFunctionality::*action)();
     };
     const Entry entries[] = {
-        {"PlayButton", "play", "GoToCSS"},
-        {"RecordsButton", "records", "GoToRecords"},
-        {"SkillPointsButton", "skillPoints", "GoToSkillPoints"},
-        {"OptionsButton", "options", "EnterOptionsFromTitle"},
-        {"CreditsButton", "credits", "GoToCredits"},
-        {"QuitButton", "quit", "ExitGame"},
+        {"PlayButton", "play", &UIFunctionality::GoToCSS},
+        {"RecordsButton", "records", &UIFunctionality::GoToRecords},
+        {"SkillPointsButton", "skillPoints", &UIFunctionality::GoToSkillPoints},
+        {"OptionsButton", "options", &UIFunctionality::EnterOptionsFromTitle},
+        {"CreditsButton", "credits", &UIFunctionality::GoToCredits},
+        {"QuitButton", "quit", &UIFunctionality::ExitGame},
     };
     Button* first = nullptr;
     Button* last = nullptr;
@@ -101,7 +101,7 @@ void TitleScreen::BuildSplash(const ScreenTexts& t) {
     Menu& menu = screen.AddComponent<Menu>();
     Button& start =
         ScreenLayout::ColumnButton(screen, "StartButton", 0, -160, t.Text("bootPrompt"), s);
-    ScreenLayout::Bind(start, menu, "OnPlayButton");
+    ScreenLayout::Bind(start, menu, &Menu::OnPlayButton);
     ScreenLayout::FirstSelection(start);
     ScreenLayout::BackPath(screen, start);
     Disclaimer(screen, t);

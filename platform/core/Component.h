@@ -73,6 +73,32 @@ class Component : public Object {
     void CancelInvoke(std::string_view operation);
     bool IsInvoking(std::string_view operation) const;
 
+    // The same calls for C++ callers, naming the operation by its method:
+    // `Invoke(&GameManager::VictoryPrompt, 2.5f)`. A method that does not exist does not compile;
+    // one that exists but was never exposed is a precondition failure (logged in release).
+    template <class Self, class... Args>
+    void Invoke(void (Self::*method)(Args...), float delay) {
+        Schedule(OperationOf(method), "Invoke", delay, -1.0f);
+    }
+    template <class Self, class... Args>
+    void InvokeRepeating(void (Self::*method)(Args...), float delay, float period) {
+        Schedule(OperationOf(method), "InvokeRepeating", delay, period > 0.0f ? period : 0.0f);
+    }
+    template <class Self, class... Args>
+    void CancelInvoke(void (Self::*method)(Args...)) {
+        CancelAt(OperationOf(method));
+    }
+    template <class Self, class... Args>
+    bool IsInvoking(void (Self::*method)(Args...)) const {
+        return IsInvokingAt(OperationOf(method));
+    }
+    // The name under which `method` is exposed; empty when it is not.
+    template <class Self, class... Args>
+    std::string_view OperationName(void (Self::*method)(Args...)) const {
+        int index = OperationOf(method);
+        return index >= 0 ? std::string_view(operations_[index].name) : std::string_view();
+    }
+
     template <class T>
     T* GetComponent() const;
 
@@ -87,21 +113,36 @@ class Component : public Object {
     template <class Self>
     void Expose(std::string_view name, void (Self::*fn)()) {
         Self* self = static_cast<Self*>(this);
-        operations_.push_back(
-            {std::string(name), [self, fn](const OperationArg&) { (self->*fn)(); }});
+        operations_.push_back({std::string(name),
+                               [self, fn](const OperationArg&) { (self->*fn)(); },
+                               MethodKey::Of(fn)});
     }
     template <class Self, class Arg>
     void Expose(std::string_view name, void (Self::*fn)(Arg)) {
         using Plain = std::remove_cvref_t<Arg>;
         Self* self = static_cast<Self*>(this);
-        operations_.push_back({std::string(name), [self, fn](const OperationArg& arg) {
-                                   (self->*fn)(ArgAs<Plain>(arg));
-                               }});
+        operations_.push_back(
+            {std::string(name),
+             [self, fn](const OperationArg& arg) { (self->*fn)(ArgAs<Plain>(arg)); },
+             MethodKey::Of(fn)});
     }
 
   private:
     friend class GameObject;
     friend class Engine;
+
+    template <class Self, class... Args>
+    int OperationOf(void (Self::*method)(Args...)) const {
+        static_assert(std::is_base_of_v<Component, Self>, "the method of a component");
+        int index = FindOperation(MethodKey::Of(method));
+        ORVO_ASSERT(index >= 0, "a typed call of a method that was never exposed");
+        return index;
+    }
+    int FindOperation(const MethodKey& method) const;
+    // `index` < 0 (a method never exposed) is logged under `what` and schedules nothing.
+    void Schedule(int index, const char* what, float delay, float period);
+    void CancelAt(int index);
+    bool IsInvokingAt(int index) const;
 
     template <class Plain>
     static Plain ArgAs(const OperationArg& arg) {

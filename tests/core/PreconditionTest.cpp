@@ -16,6 +16,7 @@ class OneOperation : public Component {
   public:
     OneOperation() { Expose("Ping", &OneOperation::Ping); }
     void Ping() {}
+    void NeverExposed() {}
 };
 
 using PreconditionTest = EngineTest;
@@ -38,6 +39,12 @@ TEST_F(PreconditionTest, DebugBuildsStopAtABrokenPreconditionNamingIt) {
         {"an operation index out of range",
          [] { (void)CreateGameObject("O").AddComponent<OneOperation>().OperationAt(1); },
          "an operation index this component never handed out"},
+        {"a typed call of a method never exposed",
+         [] {
+             CreateGameObject("O").AddComponent<OneOperation>().Invoke(&OneOperation::NeverExposed,
+                                                                       1.0f);
+         },
+         "a typed call of a method that was never exposed"},
         {"a binding to an operation the target lacks",
          [] {
              UIEvent event;
