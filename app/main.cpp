@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "app/DesktopLaunch.h"
+#include "app/FirstScreen.h"
 #include "app/LaunchOptions.h"
+#include "app/SessionLaunch.h"
 #include "authoring/AudioExport.h"
 #include "authoring/BalanceSummary.h"
-#include "authoring/BotSession.h"
 #include "authoring/ContentErrors.h"
 #include "authoring/GameContent.h"
-#include "authoring/GameSetup.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -44,32 +44,6 @@ int Summarise(const std::string& folder) {
     return 0;
 }
 
-// A session of fixed frames on a save of its own: the bot, a recording or a replay.
-int RunSession(const orvo::LaunchOptions& options) {
-    using namespace orvo;
-    BotSessionOptions s;
-    s.bot = options.bot;
-    s.character = options.character;
-    s.seed = options.seed;
-    s.runs = options.runs;
-    s.loops = options.loops;
-    s.frames = options.frames;
-    s.reportPath = options.report;
-    s.recordPath = options.record;
-    s.replayPath = options.replay;
-    s.checkInvariants = options.checkInvariants;
-    s.keepAlive = options.keepAlive;
-    // Hundreds of thousands of frames: only warnings and errors reach the terminal.
-    Debug::SetEchoLevel(LogLevel::Warning);
-    BotSession session(s);
-    if (!session.Prepare()) {
-        std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session.error().c_str());
-        return BotSession::kExitFailed;
-    }
-    RunGameLoop(session, 0);
-    return session.Conclude();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,16 +73,7 @@ int main(int argc, char** argv) {
     if (!options.headless) return RunDesktop(options);
     if (options.session()) return RunSession(options);
 
-    try {
-        if (options.play) {
-            GameSetup::PrepareRun(options.character);
-        } else {
-            GameSetup::Prepare(options.sandbox, options.character);
-        }
-    } catch (const ContentError& e) {
-        std::fprintf(stderr, "orvo: cannot start:\n%s\n", e.what());
-        return 1;
-    }
+    if (!PrepareFirstScreen(options)) return 1;
     HeadlessBackend backend(1.0 / 60.0);
     RunGameLoop(backend, options.frames);
     return 0;

@@ -81,19 +81,18 @@ void GameManager::StartGame() {
     Loops = 0;
     BossKilled = false;
     if (PlayerData* data = PlayerData::instance()) data->ResetPlayer();
-    // A prompt still pending from the last run's boss must not fire into this one.
-    CancelInvoke(&GameManager::VictoryPrompt);
-    SceneManager::LoadScene(kRunScreen);
-    ResetTimer();
-    if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::GAMEPLAY;
-    if (AudioManager* audio = AudioManager::instance()) audio->PlayGameplayMusic();
-    VictoryPrompted = false;
+    EnterRunScreen();
 }
 
 void GameManager::Loop() {
     BossKilled = false;
     Loops += 1;
     previousTime = previousTime + currentTime;
+    EnterRunScreen();
+}
+
+void GameManager::EnterRunScreen() {
+    // A prompt still pending from the last boss must not fire into the new screen.
     CancelInvoke(&GameManager::VictoryPrompt);
     SceneManager::LoadScene(kRunScreen);
     ResetTimer();
