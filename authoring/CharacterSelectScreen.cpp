@@ -127,7 +127,7 @@ Card BuildCard(GameObject& screen, UIFunctionality& actions, const ScreenTexts& 
     Button& select = ScreenLayout::MakeButton(o, "SelectButton",
                                               {{inner - 20, 70}, {0.5f, 0}, {0.5f, 0}, {0, 20}},
                                               t.Text("select"), s, s.buttonTextSize * 0.9f);
-    ScreenLayout::Bind(select, actions, "SelectCharacterAndStart", index);
+    ScreenLayout::Bind(select, actions, &UIFunctionality::SelectCharacterAndStart, index);
     return {&select, nullptr};
 }
 
@@ -153,7 +153,7 @@ void CharacterSelectScreen::Build(const ScreenTexts& t) {
     UIFunctionality& actions = ScreenLayout::Actions(screen);
     Button& back = ScreenLayout::MakeButton(
         screen, "BackButton", {{220, 70}, {0, 1}, {0, 0.5f}, {40, -78}}, t.Text("back"), s);
-    ScreenLayout::Bind(back, actions, "GoToTitle");
+    ScreenLayout::Bind(back, actions, &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
 
     const std::vector<CharacterCard>& cards = t.characters;
