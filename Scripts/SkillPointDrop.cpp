@@ -8,6 +8,7 @@
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Singletons/PoolKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/math/Mathf.h"
@@ -36,7 +37,7 @@ void SkillPointDrop::OnTriggerEnter(Collider& other) {
 
 void SkillPointDrop::ShowLabel(int amount) {
     ObjectPool* pool = ObjectPool::instance();
-    GameObject* number = pool ? pool->PullObject("DamageNumber") : nullptr;
+    GameObject* number = pool ? pool->PullObject(PoolKeys::DamageNumber) : nullptr;
     if (!number) return;  // the points are granted all the same
     DamageNumber* label = number->GetComponent<DamageNumber>();
     if (label && label->Numb)

@@ -4,9 +4,8 @@
 
 #include "Scripts/History/DailyBest.h"
 #include "Scripts/History/RunHistory.h"
-#include "authoring/BotSession.h"
-#include "authoring/ContentErrors.h"
-#include "authoring/GameSetup.h"
+#include "app/FirstScreen.h"
+#include "app/SessionLaunch.h"
 #include "authoring/PlaySession.h"
 #include "authoring/SampleScene.h"
 #include "platform/backends/desktop/DesktopBackend.h"
@@ -14,47 +13,6 @@
 #include "platform/core/GameLoop.h"
 
 namespace orvo {
-
-namespace {
-
-// The title screen; the sandbox or a run when asked for; or the renderer's sample scene.
-bool PrepareFirstScreen(const LaunchOptions& options) {
-    if (options.sample) {
-        SampleScene::Load();
-        return true;
-    }
-    try {
-        if (options.play) {
-            GameSetup::PrepareRun(options.character, options.allCharacters);
-        } else {
-            GameSetup::Prepare(options.sandbox, options.character);
-        }
-    } catch (const ContentError& e) {
-        std::fprintf(stderr, "orvo: cannot start:\n%s\n", e.what());
-        return false;
-    }
-    return true;
-}
-
-// A recording or a replay in the window: fixed 1/60 s frames on a save of the session's own.
-int RunWindowSession(const LaunchOptions& options, Backend& window) {
-    BotSessionOptions s;
-    s.character = options.character;
-    s.seed = options.seed;
-    s.frames = options.frames;
-    s.reportPath = options.report;
-    s.recordPath = options.record;
-    s.replayPath = options.replay;
-    BotSession session(s, &window);
-    if (!session.Prepare()) {
-        std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session.error().c_str());
-        return BotSession::kExitFailed;
-    }
-    RunGameLoop(session, 0);
-    return session.Conclude();
-}
-
-}  // namespace
 
 int RunDesktop(const LaunchOptions& options) {
     std::string error;
@@ -65,8 +23,14 @@ int RunDesktop(const LaunchOptions& options) {
                      error.c_str());
         return 1;
     }
-    if (options.session()) return RunWindowSession(options, *backend);
-    if (!PrepareFirstScreen(options)) return 1;
+    // A recording or a replay in the window: fixed 1/60 s frames on a save of the session's own.
+    if (options.session()) return RunSession(options, backend.get());
+    // The renderer's sample scene instead of the game, when asked for.
+    if (options.sample) {
+        SampleScene::Load();
+    } else if (!PrepareFirstScreen(options)) {
+        return 1;
+    }
     DesktopBackend* window = backend.get();
     // Every run played in the window is kept in the run history and can be watched again.
     PlaySession play(*backend, RunHistory::DefaultFolder(), DailyBest::DefaultPath());

@@ -3,18 +3,19 @@
 #include <vector>
 
 #include "app/DesktopLaunch.h"
+#include "app/FirstScreen.h"
 #include "app/LaunchOptions.h"
+#include "app/SessionLaunch.h"
 #include "authoring/AudioExport.h"
 #include "authoring/BalanceSummary.h"
-#include "authoring/BotSession.h"
 #include "authoring/ContentErrors.h"
 #include "authoring/GameContent.h"
-#include "authoring/GameSetup.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Random.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace {
 
@@ -49,30 +50,6 @@ void KeepLogFile() {
     if (!orvo::Debug::OpenLogFile(path, error)) orvo::Debug::LogWarning(error);
 }
 
-// A session of fixed frames on a save of its own: the bot, a recording or a replay.
-int RunSession(const orvo::LaunchOptions& options) {
-    using namespace orvo;
-    BotSessionOptions s;
-    s.bot = options.bot;
-    s.character = options.character;
-    s.seed = options.seed;
-    s.runs = options.runs;
-    s.loops = options.loops;
-    s.frames = options.frames;
-    s.reportPath = options.report;
-    s.recordPath = options.record;
-    s.replayPath = options.replay;
-    s.checkInvariants = options.checkInvariants;
-    s.keepAlive = options.keepAlive;
-    BotSession session(s);
-    if (!session.Prepare()) {
-        std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session.error().c_str());
-        return BotSession::kExitFailed;
-    }
-    RunGameLoop(session, 0);
-    return session.Conclude();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +73,8 @@ int main(int argc, char** argv) {
     if (!options.balanceSummary.empty()) return Summarise(options.balanceSummary);
     Debug::SetEcho(true);
     Debug::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    // Settings changed by the application end moments reach the disk when the loop ends.
+    Application::SetEndHook(&PlayerPrefs::Flush);
     if (options.seed) Random::InitState(*options.seed);
     // A session's data folder is its own and goes with it, and its hundreds of thousands of
     // frames would make a log of gigabytes: only a player's start keeps one.
@@ -104,16 +83,7 @@ int main(int argc, char** argv) {
     if (!options.headless) return RunDesktop(options);
     if (options.session()) return RunSession(options);
 
-    try {
-        if (options.play) {
-            GameSetup::PrepareRun(options.character, options.allCharacters);
-        } else {
-            GameSetup::Prepare(options.sandbox, options.character);
-        }
-    } catch (const ContentError& e) {
-        std::fprintf(stderr, "orvo: cannot start:\n%s\n", e.what());
-        return 1;
-    }
+    if (!PrepareFirstScreen(options)) return 1;
     HeadlessBackend backend(1.0 / 60.0);
     RunGameLoop(backend, options.frames);
     Debug::CloseLogFile();

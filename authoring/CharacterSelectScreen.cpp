@@ -133,9 +133,9 @@ Card BuildCard(GameObject& screen, UIFunctionality& actions, const ScreenTexts& 
     // In daily mode the same buttons start the day's run.
     DailyRun* daily = actions.gameObject().GetComponent<DailyRun>();
     if (daily && DailyRun::armed()) {
-        ScreenLayout::Bind(select, *daily, "StartDaily", index);
+        ScreenLayout::Bind(select, *daily, &DailyRun::StartDaily, index);
     } else {
-        ScreenLayout::Bind(select, actions, "SelectCharacterAndStart", index);
+        ScreenLayout::Bind(select, actions, &UIFunctionality::SelectCharacterAndStart, index);
     }
     return {&select, nullptr};
 }
@@ -173,10 +173,10 @@ void CharacterSelectScreen::Build(const ScreenTexts& t) {
     Button& dailyButton = ScreenLayout::MakeButton(
         screen, "DailyRunButton", {{300, 70}, {1, 1}, {1, 0.5f}, {-40, -78}},
         DailyRun::armed() ? t.Text("ordinaryRun") : t.Text("dailyRun"), s);
-    ScreenLayout::Bind(dailyButton, daily, "ToggleDailyRun");
+    ScreenLayout::Bind(dailyButton, daily, &DailyRun::ToggleDailyRun);
     Button& back = ScreenLayout::MakeButton(
         screen, "BackButton", {{220, 70}, {0, 1}, {0, 0.5f}, {40, -78}}, t.Text("back"), s);
-    ScreenLayout::Bind(back, actions, "GoToTitle");
+    ScreenLayout::Bind(back, actions, &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
 
     const std::vector<CharacterCard>& cards = t.characters;

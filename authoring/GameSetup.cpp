@@ -69,7 +69,7 @@ void GameSetup::PrepareRun(int character, const std::string& contentFolder, bool
     if (!openLocked) RefuseLockedCharacter(character);
     // Developer screenshots only: nothing happens unless the environment asks for it.
     BusyMomentStager::InstallIfAsked();
-    GameManager::instance()->Invoke("StartGame", 0.0f);
+    GameManager::instance()->Invoke(&GameManager::StartGame, 0.0f);
 }
 
 void GameSetup::PrepareServicesAndScreens(int character, const std::string& contentFolder) {

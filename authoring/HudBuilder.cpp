@@ -39,7 +39,7 @@ UpgradeButton& ChoiceButton(GameObject& menu, int index, const HudLayout& l) {
     b.AddComponent<Image>(l.buttonColor, WidgetFactory::Rounded());
     Button& button = b.AddComponent<Button>();
     UpgradeButton& choice = b.AddComponent<UpgradeButton>();
-    button.onClick.AddBinding(choice, "OnUpgradeSelected");
+    button.onClick.AddBinding(choice, &UpgradeButton::OnUpgradeSelected);
     choice.thisButton = Ref<Button>(button);
     Image& icon = WidgetFactory::Panel(b, "Icon", {{140, 140}, {0.5f, 1}, {0.5f, 1}, {0, -30}},
                                        Color::white());

@@ -54,12 +54,13 @@ void RecordsScreenBuilder::Build(const ScreenTexts& t) {
 
     Button& back = ScreenLayout::MakeButton(
         screen, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {0, 60}}, t.Text("back"), s);
-    ScreenLayout::Bind(back, ScreenLayout::Actions(screen), "GoToTitle");
+    ScreenLayout::Bind(back, ScreenLayout::Actions(screen), &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
     Button& history = ScreenLayout::MakeButton(screen, "RunHistoryButton",
                                                {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-620, 60}},
                                                t.Text("runHistory"), s);
-    ScreenLayout::Bind(history, screen.AddComponent<RunHistoryLink>(), "GoToRunHistory");
+    ScreenLayout::Bind(history, screen.AddComponent<RunHistoryLink>(),
+                       &RunHistoryLink::GoToRunHistory);
     ScreenLayout::FirstSelection(back);
 }
 

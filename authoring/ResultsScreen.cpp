@@ -61,11 +61,11 @@ void ResultsScreen::Build(const ScreenTexts& t) {
     Button& shop = ScreenLayout::MakeButton(screen, "ShopButton",
                                             {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-310, 90}},
                                             t.Text("toShop"), s);
-    ScreenLayout::Bind(shop, actions, "GoToSkillPoints");
+    ScreenLayout::Bind(shop, actions, &UIFunctionality::GoToSkillPoints);
     Button& title = ScreenLayout::MakeButton(screen, "TitleButton",
                                              {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {310, 90}},
                                              t.Text("toTitle"), s);
-    ScreenLayout::Bind(title, actions, "GoToTitle");
+    ScreenLayout::Bind(title, actions, &UIFunctionality::GoToTitle);
     ScreenLayout::FirstSelection(shop);
     ScreenLayout::BackPath(screen, title);
 }

@@ -48,7 +48,7 @@ void BuildList(GameObject& screen, RunHistoryMenu& menu, const ScreenTexts& t) {
                                                {{1620, kRowPitch - 10}, {0, 1}, {0, 0.5f}, {10, y}},
                                                "", s, s.bodySize * 0.8f);
         row.gameObject().GetComponentInChildren<Text>()->alignment = TextAlignment::Left;
-        ScreenLayout::Bind(row, menu, "OpenRow", i);
+        ScreenLayout::Bind(row, menu, &RunHistoryMenu::OpenRow, i);
         menu.Rows.push_back(Ref<Button>(row));
         menu.RowLabels.push_back(Ref<Text>(*row.gameObject().GetComponentInChildren<Text>()));
     }
@@ -56,11 +56,11 @@ void BuildList(GameObject& screen, RunHistoryMenu& menu, const ScreenTexts& t) {
     Button& open = ScreenLayout::MakeButton(panel, "OpenRecordingButton",
                                             {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-310, 60}},
                                             t.Text("openRecording"), s);
-    ScreenLayout::Bind(open, menu, "ShowSharedRecordings");
+    ScreenLayout::Bind(open, menu, &RunHistoryMenu::ShowSharedRecordings);
     menu.OpenRecordingButton = Ref<Button>(open);
     Button& back = ScreenLayout::MakeButton(
         panel, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {310, 60}}, t.Text("back"), s);
-    ScreenLayout::Bind(back, ScreenLayout::Actions(screen), "GoToRecords");
+    ScreenLayout::Bind(back, ScreenLayout::Actions(screen), &UIFunctionality::GoToRecords);
     ScreenLayout::BackPath(panel, back);
     menu.ListBack = Ref<Button>(back);
 }
@@ -147,11 +147,11 @@ void BuildPage(GameObject& screen, RunHistoryMenu& menu, const ScreenTexts& t) {
     menu.PageMessage = Ref<Text>(message);
     Button& watch = ScreenLayout::MakeButton(
         page, "WatchButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-310, 60}}, t.Text("watch"), s);
-    ScreenLayout::Bind(watch, menu, "Watch");
+    ScreenLayout::Bind(watch, menu, &RunHistoryMenu::Watch);
     menu.WatchButton = Ref<Button>(watch);
     Button& back = ScreenLayout::MakeButton(
         page, "PageBackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {310, 60}}, t.Text("back"), s);
-    ScreenLayout::Bind(back, menu, "ShowList");
+    ScreenLayout::Bind(back, menu, &RunHistoryMenu::ShowList);
     ScreenLayout::BackPath(page, back);
     menu.PageBack = Ref<Button>(back);
     page.SetActive(false);

@@ -37,10 +37,14 @@ GameObject& Page(GameObject& panel, const char* name, MenuIndexPages& pages) {
     return page;
 }
 
+// A row bound to one of the run's actions, or to nothing (nullptr) when the caller binds it.
+template <class Action>
 Button& Row(const Overlay& o, GameObject& page, const char* name, int row, const std::string& label,
-            const char* action, OperationArg arg = {}) {
+            Action action, OperationArg arg = {}) {
     Button& b = ScreenLayout::ColumnButton(page, name, row, kFirstRow, label, o.style);
-    if (action) ScreenLayout::Bind(b, o.actions, action, std::move(arg));
+    if constexpr (!std::is_null_pointer_v<Action>) {
+        ScreenLayout::Bind(b, o.actions, action, std::move(arg));
+    }
     return b;
 }
 
@@ -49,7 +53,7 @@ void LeadsTo(Button& from, Button& to) {
     TransitionIfControllerConnected& t =
         from.gameObject().AddComponent<TransitionIfControllerConnected>();
     t.Trans = Ref<Button>(to);
-    from.onClick.AddBinding(t, "Transition");
+    from.onClick.AddBinding(t, &TransitionIfControllerConnected::Transition);
 }
 
 void PageEntry(GameObject& page, Button& first, Button& back) {
@@ -62,16 +66,18 @@ void BuildPause(const Overlay& o, UIManager& ui) {
     MenuIndexPages& pages = panel.AddComponent<MenuIndexPages>();
     pages.controller = ui.PauseMenuAnimator;
     GameObject& main = Page(panel, "MainPage", pages);
-    Button& resume = Row(o, main, "ResumeButton", 0, "Resume", "UnpauseGame");
-    Row(o, main, "OptionsButton", 1, "Options", "EnterOptionsFromPause");
-    Button& leave = Row(o, main, "LeaveButton", 2, "Leave run", "SetPauseIndex", 1);
+    Button& resume = Row(o, main, "ResumeButton", 0, "Resume", &UIFunctionality::UnpauseGame);
+    Row(o, main, "OptionsButton", 1, "Options", &UIFunctionality::EnterOptionsFromPause);
+    Button& leave = Row(o, main, "LeaveButton", 2, "Leave run", &UIFunctionality::SetPauseIndex, 1);
     PageEntry(main, resume, resume);
 
     GameObject& confirm = Page(panel, "LeavePage", pages);
     ScreenLayout::Body(confirm, "Question", {{1400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}},
                        "Leave this run? It ends here and goes to the results.", o.style);
-    Button& results = Row(o, confirm, "ResultsButton", 0, "Leave to results", "GoToResults");
-    Button& stay = Row(o, confirm, "StayButton", 1, "Keep playing", "SetPauseIndex", 0);
+    Button& results =
+        Row(o, confirm, "ResultsButton", 0, "Leave to results", &UIFunctionality::GoToResults);
+    Button& stay =
+        Row(o, confirm, "StayButton", 1, "Keep playing", &UIFunctionality::SetPauseIndex, 0);
     (void)results;
     PageEntry(confirm, stay, stay);
     LeadsTo(leave, stay);
@@ -80,8 +86,16 @@ void BuildPause(const Overlay& o, UIManager& ui) {
 
 // A toggle button whose label is the options panel's text for that setting.
 Button& Toggle(const Overlay& o, GameObject& page, const char* name, int row,
-               const char* placeholder, const char* action, Ref<Text>& label) {
+               const char* placeholder, void (UIFunctionality::*action)(), Ref<Text>& label) {
     Button& b = Row(o, page, name, row, placeholder, action);
+    label = Ref<Text>(b.gameObject().GetComponentInChildren<Text>(true));
+    return b;
+}
+
+// A row whose label shows a setting's value; the caller binds it.
+Button& ValueRow(const Overlay& o, GameObject& page, const char* name, int row,
+                 const char* placeholder, Ref<Text>& label) {
+    Button& b = Row(o, page, name, row, placeholder, nullptr);
     label = Ref<Text>(b.gameObject().GetComponentInChildren<Text>(true));
     return b;
 }
@@ -90,19 +104,20 @@ Button& Toggle(const Overlay& o, GameObject& page, const char* name, int row,
 Button& BuildAccessibility(const Overlay& o, GameObject& panel, MenuIndexPages& pages) {
     GameObject& page = Page(panel, "AccessibilityPage", pages);
     AccessibilityOptions& options = page.AddComponent<AccessibilityOptions>();
-    Button& scale = Toggle(o, page, "InterfaceScaleButton", 0, "Interface Scale", nullptr,
-                           options.InterfaceScaleLabel);
-    ScreenLayout::Bind(scale, options, "CycleInterfaceScale");
-    Button& numbers = Toggle(o, page, "DamageNumbersButton", 1, "Damage Numbers", nullptr,
-                             options.DamageNumbersLabel);
-    ScreenLayout::Bind(numbers, options, "ToggleDamageNumbers");
-    Button& flashing = Toggle(o, page, "ReducedFlashingButton", 2, "Reduced Flashing", nullptr,
-                              options.ReducedFlashingLabel);
-    ScreenLayout::Bind(flashing, options, "ToggleReducedFlashing");
-    Button& palette = Toggle(o, page, "ColourBlindButton", 3, "Colour-blind Palette", nullptr,
-                             options.ColourBlindLabel);
-    ScreenLayout::Bind(palette, options, "ToggleColourBlindPalette");
-    Button& back = Row(o, page, "BackButton", 4, o.texts.Text("back"), "SetOptionsIndex", 0);
+    Button& scale = ValueRow(o, page, "InterfaceScaleButton", 0, "Interface Scale",
+                             options.InterfaceScaleLabel);
+    ScreenLayout::Bind(scale, options, &AccessibilityOptions::CycleInterfaceScale);
+    Button& numbers =
+        ValueRow(o, page, "DamageNumbersButton", 1, "Damage Numbers", options.DamageNumbersLabel);
+    ScreenLayout::Bind(numbers, options, &AccessibilityOptions::ToggleDamageNumbers);
+    Button& flashing = ValueRow(o, page, "ReducedFlashingButton", 2, "Reduced Flashing",
+                                options.ReducedFlashingLabel);
+    ScreenLayout::Bind(flashing, options, &AccessibilityOptions::ToggleReducedFlashing);
+    Button& palette =
+        ValueRow(o, page, "ColourBlindButton", 3, "Colour-blind Palette", options.ColourBlindLabel);
+    ScreenLayout::Bind(palette, options, &AccessibilityOptions::ToggleColourBlindPalette);
+    Button& back =
+        Row(o, page, "BackButton", 4, o.texts.Text("back"), &UIFunctionality::SetOptionsIndex, 0);
     PageEntry(page, scale, back);
     return scale;
 }
@@ -119,7 +134,7 @@ Button& BuildBindings(const Overlay& o, GameObject& panel, MenuIndexPages& pages
                                               {{620, 48}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 270}}, "",
                                               s, s.buttonTextSize * 0.8f);
     menu.DeviceLabel = Ref<Text>(*device.gameObject().GetComponentInChildren<Text>(true));
-    ScreenLayout::Bind(device, menu, "ToggleDevice");
+    ScreenLayout::Bind(device, menu, &BindingsMenu::ToggleDevice);
     constexpr float kPitch = 48.0f;
     for (int i = 0; i < InputBindings::kActions; ++i) {
         float y = 210.0f - kPitch * static_cast<float>(i);
@@ -133,7 +148,7 @@ Button& BuildBindings(const Overlay& o, GameObject& panel, MenuIndexPages& pages
                 page, "Slot " + std::to_string(index),
                 {{300, 42}, {0.5f, 0.5f}, {0.5f, 0.5f}, {320.0f * static_cast<float>(slot), y}}, "",
                 s, s.buttonTextSize * 0.7f);
-            ScreenLayout::Bind(b, menu, "CaptureSlot", index);
+            ScreenLayout::Bind(b, menu, &BindingsMenu::CaptureSlot, index);
             menu.SlotLabels.push_back(
                 Ref<Text>(*b.gameObject().GetComponentInChildren<Text>(true)));
         }
@@ -146,11 +161,11 @@ Button& BuildBindings(const Overlay& o, GameObject& panel, MenuIndexPages& pages
     Button& reset = ScreenLayout::MakeButton(page, "ResetBindingsButton",
                                              {{420, 64}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-230, -440}},
                                              "Reset to defaults", s);
-    ScreenLayout::Bind(reset, menu, "ResetToDefaults");
+    ScreenLayout::Bind(reset, menu, &BindingsMenu::ResetToDefaults);
     Button& back = ScreenLayout::MakeButton(page, "BackButton",
                                             {{420, 64}, {0.5f, 0.5f}, {0.5f, 0.5f}, {230, -440}},
                                             o.texts.Text("back"), s);
-    ScreenLayout::Bind(back, o.actions, "SetOptionsIndex", 3);
+    ScreenLayout::Bind(back, o.actions, &UIFunctionality::SetOptionsIndex, 3);
     PageEntry(page, device, back);
     return device;
 }
@@ -162,23 +177,29 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     pages.controller = ui.OptionsMenuAnimator;
 
     GameObject& main = Page(panel, "MainPage", pages);
-    Button& graphics = Row(o, main, "GraphicsButton", 0, "Graphics", "SetOptionsIndex", 1);
-    Button& audio = Row(o, main, "AudioButton", 1, "Audio", "SetOptionsIndex", 2);
-    Button& controls = Row(o, main, "ControlsButton", 2, "Controls", "SetOptionsIndex", 3);
-    Button& access = Row(o, main, "AccessibilityButton", 3, "Accessibility", "SetOptionsIndex", 4);
-    Button& leave = Row(o, main, "BackButton", 4, o.texts.Text("back"), "EnterPauseFromOptions");
+    Button& graphics =
+        Row(o, main, "GraphicsButton", 0, "Graphics", &UIFunctionality::SetOptionsIndex, 1);
+    Button& audio = Row(o, main, "AudioButton", 1, "Audio", &UIFunctionality::SetOptionsIndex, 2);
+    Button& controls =
+        Row(o, main, "ControlsButton", 2, "Controls", &UIFunctionality::SetOptionsIndex, 3);
+    Button& access = Row(o, main, "AccessibilityButton", 3, "Accessibility",
+                         &UIFunctionality::SetOptionsIndex, 4);
+    Button& leave = Row(o, main, "BackButton", 4, o.texts.Text("back"),
+                        &UIFunctionality::EnterPauseFromOptions);
     PageEntry(main, graphics, leave);
 
     GameObject& display = Page(panel, "GraphicsPage", pages);
-    Button& resolution = Toggle(o, display, "ResolutionButton", 0, "Resolution", "ToggleResolution",
-                                menu.Resolution);
-    Toggle(o, display, "AspectButton", 1, "Aspect ratio", "ToggleAspectRatio", menu.Aspect);
-    Toggle(o, display, "WindowModeButton", 2, "Window mode", "ToggleWindowMode", menu.WindowMode);
-    Toggle(o, display, "VSyncButton", 3, "VSync", "ToggleVSYNC", menu.VSync);
-    Toggle(o, display, "FPSButton", 4, "Frame rate", "ToggleFPS", menu.FPS);
-    Row(o, display, "ApplyButton", 5, "Apply", "ApplyGraphicsSettings");
-    Button& displayBack =
-        Row(o, display, "BackButton", 6, o.texts.Text("back"), "SetOptionsIndex", 0);
+    Button& resolution = Toggle(o, display, "ResolutionButton", 0, "Resolution",
+                                &UIFunctionality::ToggleResolution, menu.Resolution);
+    Toggle(o, display, "AspectButton", 1, "Aspect ratio", &UIFunctionality::ToggleAspectRatio,
+           menu.Aspect);
+    Toggle(o, display, "WindowModeButton", 2, "Window mode", &UIFunctionality::ToggleWindowMode,
+           menu.WindowMode);
+    Toggle(o, display, "VSyncButton", 3, "VSync", &UIFunctionality::ToggleVSYNC, menu.VSync);
+    Toggle(o, display, "FPSButton", 4, "Frame rate", &UIFunctionality::ToggleFPS, menu.FPS);
+    Row(o, display, "ApplyButton", 5, "Apply", &UIFunctionality::ApplyGraphicsSettings);
+    Button& displayBack = Row(o, display, "BackButton", 6, o.texts.Text("back"),
+                              &UIFunctionality::SetOptionsIndex, 0);
     PageEntry(display, resolution, displayBack);
 
     GameObject& sound = Page(panel, "AudioPage", pages);
@@ -200,7 +221,8 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     Slider& master = slider("Master", 0, menu.Master);
     slider("Effects", 1, menu.SFX);
     slider("Music", 2, menu.Music);
-    Button& soundBack = Row(o, sound, "BackButton", 4, o.texts.Text("back"), "SetOptionsIndex", 0);
+    Button& soundBack =
+        Row(o, sound, "BackButton", 4, o.texts.Text("back"), &UIFunctionality::SetOptionsIndex, 0);
     PageEntry(sound, soundBack, soundBack);
     // The audio page opens on its first slider, which left and right then move.
     audio.onClick.AddListener([m = Ref<Slider>(master)](const OperationArg&) {
@@ -208,17 +230,19 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     });
 
     GameObject& input = Page(panel, "ControlsPage", pages);
-    Button& autofire =
-        Toggle(o, input, "AutofireButton", 0, "Autofire", "ToggleAutofire", menu.Autofire);
-    Toggle(o, input, "AimButton", 1, "Face the move direction", "ToggleMoveWithAim",
+    Button& autofire = Toggle(o, input, "AutofireButton", 0, "Autofire",
+                              &UIFunctionality::ToggleAutofire, menu.Autofire);
+    Toggle(o, input, "AimButton", 1, "Face the move direction", &UIFunctionality::ToggleMoveWithAim,
            menu.AimInMove);
     // Kept apart from the settings service: its own component, label and preference key.
     Button& shake = Row(o, input, "ScreenShakeButton", 2, "Screen Shake", nullptr);
     ScreenShakeOption& shakeOption = shake.gameObject().AddComponent<ScreenShakeOption>();
     shakeOption.Label = Ref<Text>(shake.gameObject().GetComponentInChildren<Text>(true));
-    ScreenLayout::Bind(shake, shakeOption, "ToggleScreenShake");
-    Button& bindings = Row(o, input, "BindingsButton", 3, "Key bindings", "SetOptionsIndex", 5);
-    Button& inputBack = Row(o, input, "BackButton", 4, o.texts.Text("back"), "SetOptionsIndex", 0);
+    ScreenLayout::Bind(shake, shakeOption, &ScreenShakeOption::ToggleScreenShake);
+    Button& bindings =
+        Row(o, input, "BindingsButton", 3, "Key bindings", &UIFunctionality::SetOptionsIndex, 5);
+    Button& inputBack =
+        Row(o, input, "BackButton", 4, o.texts.Text("back"), &UIFunctionality::SetOptionsIndex, 0);
     PageEntry(input, autofire, inputBack);
 
     Button& accessFirst = BuildAccessibility(o, panel, pages);
@@ -234,7 +258,8 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
 }
 
 void BuildEnd(const Overlay& o, GameObject& panel, bool victory) {
-    Button& results = Row(o, panel, "ResultsButton", victory ? 1 : 0, "See results", "GoToResults");
+    Button& results = Row(o, panel, "ResultsButton", victory ? 1 : 0, "See results",
+                          &UIFunctionality::GoToResults);
     if (!victory) {
         DeathCauseText& cause = panel.AddComponent<DeathCauseText>();
         if (Transform* hint = panel.transform().Find("Hint")) {
@@ -244,7 +269,8 @@ void BuildEnd(const Overlay& o, GameObject& panel, bool victory) {
         PageEntry(panel, results, results);
         return;
     }
-    Button& loop = Row(o, panel, "LoopButton", 0, "Loop: a harder dungeon", "LoopGame");
+    Button& loop =
+        Row(o, panel, "LoopButton", 0, "Loop: a harder dungeon", &UIFunctionality::LoopGame);
     PageEntry(panel, loop, results);
 }
 

@@ -1,6 +1,7 @@
 #include "authoring/ScreenContent.h"
 
 #include "Scripts/Entity/EntityAttack/EntityAttack.h"
+#include "Scripts/UIFunctionality.h"
 #include "authoring/ContentLibrary.h"
 
 namespace orvo {
@@ -81,6 +82,42 @@ const std::vector<Pair> kTexts = {
 
 const std::string kMissing;
 
+const std::vector<MenuButton> kTitleMenu = {
+    {"PlayButton", "play", "GoToCSS"},
+    {"RecordsButton", "records", "GoToRecords"},
+    {"SkillPointsButton", "skillPoints", "GoToSkillPoints"},
+    {"OptionsButton", "options", "EnterOptionsFromTitle"},
+    {"CreditsButton", "credits", "GoToCredits"},
+    {"QuitButton", "quit", "ExitGame"},
+};
+
+bool IsTextKey(std::string_view key) {
+    for (const Pair& p : kTexts) {
+        if (p.first == key) return true;
+    }
+    return false;
+}
+
+// Every binding is checked now, against the operations the screen's actions really expose, so
+// that a misspelt action is a content error at start and not a log line at the first click.
+std::vector<MenuButton> ReadTitleMenu(const ContentNode& screens) {
+    if (!screens.Has("titleMenu")) return DefaultTitleMenu();
+    const UIFunctionality actions;
+    std::vector<MenuButton> menu;
+    for (const ContentNode& b : screens.Array("titleMenu")) {
+        b.ExpectOnly({"button", "text", "action"});
+        MenuButton button{b.String("button"), b.String("text"), b.String("action")};
+        if (button.name.empty()) b.Fail("button", "must name the button's object");
+        if (!IsTextKey(button.text)) b.Fail("text", "'" + button.text + "' is not a known text");
+        if (!actions.HasOperation(button.action)) {
+            b.Fail("action", "'" + button.action + "' is not an action of the screen");
+        }
+        menu.push_back(std::move(button));
+    }
+    if (menu.empty()) screens.Fail("titleMenu", "must list at least one button");
+    return menu;
+}
+
 ScreenStyle ReadStyle(const ContentNode& s) {
     s.ExpectOnly({"background", "band", "panel", "button", "buttonText", "accent", "gold", "muted",
                   "locked", "titleSize", "headingSize", "buttonTextSize", "bodySize", "buttonSize",
@@ -130,6 +167,10 @@ std::vector<CharacterCard> ReadCards(const ContentNode& characters) {
 
 }  // namespace
 
+const std::vector<MenuButton>& DefaultTitleMenu() {
+    return kTitleMenu;
+}
+
 const std::vector<Pair>& ScreenContent::DefaultTexts() {
     return kTexts;
 }
@@ -140,7 +181,8 @@ const std::string& ScreenTexts::Text(std::string_view key) const {
 }
 
 ScreenTexts ScreenContent::Read(const ContentNode& screens, const ContentNode& characters) {
-    screens.ExpectOnly({"style", "texts", "credits", "characterBlurbs", "pedestalSpin"});
+    screens.ExpectOnly(
+        {"style", "texts", "credits", "characterBlurbs", "pedestalSpin", "titleMenu"});
     ScreenTexts t;
     t.style = ReadStyle(screens.Object("style", true));
     ContentNode texts = screens.Object("texts", true);
@@ -164,6 +206,7 @@ ScreenTexts ScreenContent::Read(const ContentNode& screens, const ContentNode& c
         if (!blurb.empty()) t.blurbs.emplace(c.name, std::move(blurb));
     }
     t.pedestalSpin = screens.Float("pedestalSpin", t.pedestalSpin, -720.0f, 720.0f);
+    t.titleMenu = ReadTitleMenu(screens);
     return t;
 }
 

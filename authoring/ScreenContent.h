@@ -42,6 +42,16 @@ struct CharacterCard {
     std::vector<PrimitivePart> parts;
 };
 
+// A button of the title menu: the name of its object, the key of its text and the action of
+// the screen (an operation of UIFunctionality) it is bound to.
+struct MenuButton {
+    std::string name;
+    std::string text;
+    std::string action;
+};
+// The title menu when screens.json lists none.
+const std::vector<MenuButton>& DefaultTitleMenu();
+
 struct CreditLine {
     std::string role;
     std::string name;
@@ -56,6 +66,7 @@ struct ScreenTexts {
     std::map<std::string, std::string, std::less<>> blurbs;
     std::vector<CharacterCard> characters;
     float pedestalSpin = 30.0f;
+    std::vector<MenuButton> titleMenu = DefaultTitleMenu();
 
     // The text under `key`; the key must be one of the known ones.
     const std::string& Text(std::string_view key) const;

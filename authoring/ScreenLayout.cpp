@@ -1,5 +1,6 @@
 #include "authoring/ScreenLayout.h"
 
+#include "Scripts/Menu.h"
 #include "Scripts/Misc/PlayButtonSound.h"
 #include "Scripts/UI/BackButtonFunctionality.h"
 #include "Scripts/UI/SelectIfControllerConnected.h"
@@ -13,10 +14,16 @@ namespace {
 
 // Menu actions that change the screen or start a run without a click of their own; their buttons
 // answer with the select sound instead, so that every menu button is heard.
-bool IsSilentAction(const std::string& operation) {
-    for (const char* silent : {"GoToTitle", "GoToCSS", "SelectCharacterAndStart", "LoopGame",
-                               "GoToResults", "ExitGame", "OnPlayButton"}) {
-        if (operation == silent) return true;
+bool IsSilentAction(const Component& target, const std::string& operation) {
+    int index = target.FindOperation(operation);
+    if (index < 0) return false;
+    const MethodKey& method = target.OperationAt(index).method;
+    for (const MethodKey& silent :
+         {MethodKey::Of(&UIFunctionality::GoToTitle), MethodKey::Of(&UIFunctionality::GoToCSS),
+          MethodKey::Of(&UIFunctionality::SelectCharacterAndStart),
+          MethodKey::Of(&UIFunctionality::LoopGame), MethodKey::Of(&UIFunctionality::GoToResults),
+          MethodKey::Of(&UIFunctionality::ExitGame), MethodKey::Of(&Menu::OnPlayButton)}) {
+        if (method == silent) return true;
     }
     return false;
 }
@@ -102,11 +109,11 @@ Button& ScreenLayout::ColumnButton(GameObject& parent, const std::string& name, 
 
 void ScreenLayout::Bind(Button& button, Component& target, const std::string& operation,
                         OperationArg arg) {
-    if (IsSilentAction(operation)) {
+    if (IsSilentAction(target, operation)) {
         GameObject& o = button.gameObject();
         PlayButtonSound* sound = o.GetComponent<PlayButtonSound>();
         if (!sound) sound = &o.AddComponent<PlayButtonSound>();
-        button.onClick.AddBinding(*sound, "PlaySelectSound");
+        button.onClick.AddBinding(*sound, &PlayButtonSound::PlaySelectSound);
     }
     button.onClick.AddBinding(target, operation, std::move(arg));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "authoring/ScreenContent.h"
 #include "authoring/WidgetFactory.h"
@@ -40,6 +41,12 @@ class ScreenLayout {
     // screen change, the start of a run) is preceded by the select sound.
     static void Bind(Button& button, Component& target, const std::string& operation,
                      OperationArg arg = {});
+    // The same for a binding written in C++: `Bind(back, actions, &UIFunctionality::GoToTitle)`.
+    template <class Target, class Self, class... Args>
+    static void Bind(Button& button, Target& target, void (Self::*method)(Args...),
+                     OperationArg arg = {}) {
+        Bind(button, target, std::string(target.OperationName(method)), std::move(arg));
+    }
     // MenuBack (Escape, Backspace, B) selects `back` while this holder is active.
     static void BackPath(GameObject& holder, Button& back);
     // A gamepad user always has a selection: `button` while nothing else is.

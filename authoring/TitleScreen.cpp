@@ -64,31 +64,21 @@ void TitleScreen::Build(const ScreenTexts& t) {
     UIFunctionality& actions = ScreenLayout::Actions(screen);
     // Back on the title: the next character selection starts an ordinary run.
     DailyRun::Disarm();
-    struct Entry {
-        const char* name;
-        const char* text;
-        const char* action;
-    };
-    const Entry entries[] = {
-        {"PlayButton", "play", "GoToCSS"},
-        {"RecordsButton", "records", "GoToRecords"},
-        {"SkillPointsButton", "skillPoints", "GoToSkillPoints"},
-        {"OptionsButton", "options", "EnterOptionsFromTitle"},
-        {"CreditsButton", "credits", "GoToCredits"},
-        {"QuitButton", "quit", "ExitGame"},
-    };
+    // The buttons and their actions come from screens.json, checked when it was read.
     Button* first = nullptr;
     Button* last = nullptr;
     int row = 0;
-    for (const Entry& e : entries) {
+    for (const MenuButton& e : t.titleMenu) {
         Button& b = ScreenLayout::ColumnButton(screen, e.name, row++, 20, t.Text(e.text), s);
         ScreenLayout::Bind(b, actions, e.action);
         if (!first) first = &b;
         last = &b;
     }
-    ScreenLayout::FirstSelection(*first);
-    // Back on the title goes to Quit, which still needs a press.
-    ScreenLayout::BackPath(screen, *last);
+    if (first) {
+        ScreenLayout::FirstSelection(*first);
+        // Back on the title goes to the last button (Quit), which still needs a press.
+        ScreenLayout::BackPath(screen, *last);
+    }
     Text& hint = ScreenLayout::Body(screen, "Hint", {{1700, 40}, {0.5f, 0}, {0.5f, 0}, {0, 10}},
                                     t.Text("titleHint"), s);
     hint.fontSize = s.bodySize * 0.7f;
@@ -104,7 +94,7 @@ void TitleScreen::BuildSplash(const ScreenTexts& t) {
     Menu& menu = screen.AddComponent<Menu>();
     Button& start =
         ScreenLayout::ColumnButton(screen, "StartButton", 0, -160, t.Text("bootPrompt"), s);
-    ScreenLayout::Bind(start, menu, "OnPlayButton");
+    ScreenLayout::Bind(start, menu, &Menu::OnPlayButton);
     ScreenLayout::FirstSelection(start);
     ScreenLayout::BackPath(screen, start);
     Disclaimer(screen, t);

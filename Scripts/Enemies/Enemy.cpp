@@ -122,7 +122,7 @@ void Enemy::HitmarkStart() {
     if (!r) return;
     r->material().color = AccessibilityOptions::HitFlashColor();
     // Earlier flashes are not cancelled: the first of a series of hits ends the red.
-    Invoke("HitmarkEnd", kFlashSeconds);
+    Invoke(&Enemy::HitmarkEnd, kFlashSeconds);
 }
 
 void Enemy::HitmarkEnd() {

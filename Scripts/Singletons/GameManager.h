@@ -96,6 +96,9 @@ class GameManager : public Singleton<GameManager> {
     static bool UsingGamepad();
 
   private:
+    // What a new run and a loop share: the run screen loads afresh, the clock restarts, the
+    // state is GAMEPLAY and the gameplay music plays.
+    void EnterRunScreen();
     void CloseDamageWindowIfDue();
     void BeginVictorySequence();
     void OnSceneLoaded(const Scene& scene);

@@ -1,5 +1,7 @@
 #include "Scripts/Singletons/SettingsManager.h"
 
+#include "Scripts/Singletons/PreferenceKeys.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -68,7 +70,7 @@ void SettingsManager::OnDisable() {
 
 void SettingsManager::LoadSettings() {
     loaded_ = true;
-    if (PlayerPrefs::GetString("SavedSettings").empty()) {
+    if (PlayerPrefs::GetString(PreferenceKeys::SavedSettings).empty()) {
         WindowMode = 0;
         VSync = 0;
         Resolution = 0;
@@ -82,16 +84,16 @@ void SettingsManager::LoadSettings() {
         SaveSettings();
         return;
     }
-    Resolution = PlayerPrefs::GetInt("Resolution");
-    Aspect = PlayerPrefs::GetInt("Aspect");
-    WindowMode = PlayerPrefs::GetInt("WindowMode");
-    VSync = PlayerPrefs::GetInt("VSync");
-    FPS = PlayerPrefs::GetInt("FPS");
-    MasterVol = PlayerPrefs::GetFloat("MasterVol");
-    SFXVol = PlayerPrefs::GetFloat("SFXVol");
-    MusicVol = PlayerPrefs::GetFloat("MusicVol");
-    Autofire = intToBool(PlayerPrefs::GetInt("Autofire"));
-    AimWithMovement = intToBool(PlayerPrefs::GetInt("AimWithMove"));
+    Resolution = PlayerPrefs::GetInt(PreferenceKeys::Resolution);
+    Aspect = PlayerPrefs::GetInt(PreferenceKeys::Aspect);
+    WindowMode = PlayerPrefs::GetInt(PreferenceKeys::WindowMode);
+    VSync = PlayerPrefs::GetInt(PreferenceKeys::VSync);
+    FPS = PlayerPrefs::GetInt(PreferenceKeys::FPS);
+    MasterVol = PlayerPrefs::GetFloat(PreferenceKeys::MasterVol);
+    SFXVol = PlayerPrefs::GetFloat(PreferenceKeys::SFXVol);
+    MusicVol = PlayerPrefs::GetFloat(PreferenceKeys::MusicVol);
+    Autofire = intToBool(PlayerPrefs::GetInt(PreferenceKeys::Autofire));
+    AimWithMovement = intToBool(PlayerPrefs::GetInt(PreferenceKeys::AimWithMove));
     ClampDamagedValues();
 }
 
@@ -103,26 +105,26 @@ void SettingsManager::LoadSettings() {
 // every second refresh are what the formulas give, and both work. An aspect or window mode out
 // of range is absorbed by the rules themselves.
 void SettingsManager::ClampDamagedValues() {
-    ClampInt("Resolution", Resolution, 0, 2147483647);
-    ClampInt("FPS", FPS, 0, 99);
-    ClampInt("VSync", VSync, 0, 2);
-    ClampVolume("MasterVol", MasterVol);
-    ClampVolume("SFXVol", SFXVol);
-    ClampVolume("MusicVol", MusicVol);
+    ClampInt(PreferenceKeys::Resolution, Resolution, 0, 2147483647);
+    ClampInt(PreferenceKeys::FPS, FPS, 0, 99);
+    ClampInt(PreferenceKeys::VSync, VSync, 0, 2);
+    ClampVolume(PreferenceKeys::MasterVol, MasterVol);
+    ClampVolume(PreferenceKeys::SFXVol, SFXVol);
+    ClampVolume(PreferenceKeys::MusicVol, MusicVol);
 }
 
 void SettingsManager::SaveSettings() {
-    PlayerPrefs::SetInt("Resolution", Resolution);
-    PlayerPrefs::SetInt("Aspect", Aspect);
-    PlayerPrefs::SetInt("WindowMode", WindowMode);
-    PlayerPrefs::SetInt("VSync", VSync);
-    PlayerPrefs::SetInt("FPS", FPS);
-    PlayerPrefs::SetFloat("MasterVol", MasterVol);
-    PlayerPrefs::SetFloat("SFXVol", SFXVol);
-    PlayerPrefs::SetFloat("MusicVol", MusicVol);
-    PlayerPrefs::SetInt("Autofire", boolToInt(Autofire));
-    PlayerPrefs::SetInt("AimWithMove", boolToInt(AimWithMovement));
-    PlayerPrefs::SetString("SavedSettings", kSavedMarker);
+    PlayerPrefs::SetInt(PreferenceKeys::Resolution, Resolution);
+    PlayerPrefs::SetInt(PreferenceKeys::Aspect, Aspect);
+    PlayerPrefs::SetInt(PreferenceKeys::WindowMode, WindowMode);
+    PlayerPrefs::SetInt(PreferenceKeys::VSync, VSync);
+    PlayerPrefs::SetInt(PreferenceKeys::FPS, FPS);
+    PlayerPrefs::SetFloat(PreferenceKeys::MasterVol, MasterVol);
+    PlayerPrefs::SetFloat(PreferenceKeys::SFXVol, SFXVol);
+    PlayerPrefs::SetFloat(PreferenceKeys::MusicVol, MusicVol);
+    PlayerPrefs::SetInt(PreferenceKeys::Autofire, boolToInt(Autofire));
+    PlayerPrefs::SetInt(PreferenceKeys::AimWithMove, boolToInt(AimWithMovement));
+    PlayerPrefs::SetString(PreferenceKeys::SavedSettings, kSavedMarker);
 }
 
 void SettingsManager::ApplyGraphicsSettings() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace orvo {
 
@@ -29,9 +31,18 @@ class Application {
 
     static const char* version() { return ORVO_VERSION; }
 
+    // Runs once the loop has ended and the application end moments have run: what the
+    // application above the engine keeps (the preference store) reaches the disk then. The
+    // engine knows nothing of it; the application sets it at start-up.
+    static void SetEndHook(std::function<void()> hook) { endHook_ = std::move(hook); }
+    static void RunEndHook() {
+        if (endHook_) endHook_();
+    }
+
   private:
     static inline RuntimePlatform platform_ = RuntimePlatform::Desktop;
     static inline bool quitRequested_ = false;
+    static inline std::function<void()> endHook_;
 };
 
 }  // namespace orvo

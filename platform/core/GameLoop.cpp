@@ -3,7 +3,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace orvo {
 
@@ -22,8 +21,8 @@ int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
         backend.Present();
     }
     Engine::Get().Shutdown();
-    // Application end moments may have changed settings; they reach the disk now.
-    PlayerPrefs::Flush();
+    // Application end moments may have changed settings; the application's hook writes them.
+    Application::RunEndHook();
     return frames;
 }
 

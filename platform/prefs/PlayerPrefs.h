@@ -8,8 +8,10 @@ namespace orvo {
 // The preference store: integers, floats and texts by key, kept in memory and written as one
 // file in the config folder (`Application::configPath()`). Reads never touch the disk after the
 // first access; Save writes the file atomically (a temporary file, then a rename), and the
-// platform flushes unsaved changes at application end. A damaged or hand-edited file is read up
-// to its first bad line; everything after it reads as missing, with one log line.
+// application flushes unsaved changes at its end (the hook it gives Application::SetEndHook) and
+// the desktop when its window loses focus. A damaged or hand-edited file is read line by line: a
+// bad line is skipped with a log line naming it, and every good line before and after it is
+// kept.
 class PlayerPrefs {
   public:
     static constexpr const char* kFileName = "preferences.txt";

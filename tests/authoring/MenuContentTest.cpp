@@ -61,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
         ContentDamage{"screens.json", "\"tagline\"", "\"tagLine\"",
                       "content/screens.json: texts.tagLine"},
         ContentDamage{"screens.json", "\"titleSize\": 230", "\"titleSize\": \"big\"",
-                      "content/screens.json: style.titleSize"}));
+                      "content/screens.json: style.titleSize"},
+        // A button's action must be one the screen has: a misspelt one is refused at load.
+        ContentDamage{"screens.json", "\"action\": \"GoToRecords\"", "\"action\": \"GoToRecord\"",
+                      "content/screens.json: titleMenu[1].action: 'GoToRecord' is not an action"},
+        ContentDamage{"screens.json", "\"text\": \"quit\"", "\"text\": \"exit\"",
+                      "content/screens.json: titleMenu[5].text: 'exit' is not a known text"}));
 
 // An offer naming an ID that no upgrade carries loses only that button, with a log line that
 // names the file and the entry; the shop still opens.

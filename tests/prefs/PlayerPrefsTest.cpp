@@ -168,9 +168,12 @@ TEST_F(PlayerPrefsTest, AnUnwritableFolderFailsTheSaveAndKeepsTheValues) {
 }
 
 TEST_F(PlayerPrefsTest, TheLoopWritesUnsavedChangesAtApplicationEnd) {
+    // The hook main() sets: the engine's loop itself knows nothing of the store.
+    Application::SetEndHook(&PlayerPrefs::Flush);
     PlayerPrefs::SetInt("WindowMode", 2);
     HeadlessBackend backend;
     RunGameLoop(backend, 3);
+    Application::SetEndHook({});
     EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
     EXPECT_NE(ReadFile().find("int\tWindowMode\t2\n"), std::string::npos);
 }

@@ -155,6 +155,10 @@ TEST_F(InvariantCheckerTest, HeapThatGrowsFromLoopToLoopIsNamed) {
     const size_t leak = InvariantChecker::kHeapAllowanceBytes + (size_t{16} << 20);
     std::unique_ptr<char[]> held(new char[leak]);
     std::fill(held.get(), held.get() + leak, 1);
+    // Seen from outside through a volatile, so that an optimiser may not drop the unread block.
+    static char* volatile escaped = nullptr;
+    escaped = held.get();
+    EXPECT_EQ(escaped, held.get());
     GameManager::instance()->Loop();
     playScreen();
     ASSERT_TRUE(checker.breach().has_value());

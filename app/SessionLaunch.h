@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/LaunchOptions.h"
+#include "platform/core/Backend.h"
+
+namespace orvo {
+
+// A session of fixed frames on a save of its own (the bot, a recording or a replay), set up the
+// same way headless and in the window: every session flag of the command line reaches it.
+// `window` is the desktop backend, or nullptr headless. Returns the process exit code.
+int RunSession(const LaunchOptions& options, Backend* window = nullptr);
+
+}  // namespace orvo
