@@ -4,6 +4,7 @@
 
 #include "History/PlayedRunFixture.h"
 #include "Scripts/History/RunHistory.h"
+#include "Scripts/History/RunHistoryMenu.h"
 #include "Scripts/ResultsMenu.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/UI/DurationText.h"
@@ -12,6 +13,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplay.h"
+#include "platform/ui/EventSystem.h"
 #include "support/MenuJourney.h"
 
 namespace orvo::test {
@@ -169,6 +171,35 @@ TEST_F(RunHistoryTest, ADamagedOrNewerRecordingCannotBeWatchedAndSaysWhy) {
         EXPECT_FALSE(watcher.active());
         EXPECT_EQ(SceneManager::GetActiveScene().name, "TitleScreen") << "nothing started";
     }
+}
+
+TEST_F(RunHistoryTest, TheListShowsTheNewestFirstAndScrollsToAKeyboardOrGamepadSelection) {
+    FreshGame();
+    RunHistory history(RunHistory::DefaultFolder());
+    std::string error;
+    for (int i = 1; i <= 20; ++i) {
+        RunSummary s = Summary(i);
+        if (i == 20) s.dailyDate = "2027-01-01";
+        ASSERT_TRUE(history.Add(s, {}, error)) << error;
+    }
+    SceneManager::LoadScene("RunHistory");
+    Engine::Get().Frame(1.0 / 60.0);
+    RunHistoryMenu* menu = FindObjectOfType<RunHistoryMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->RowText(0).find("20 kills"), std::string::npos) << menu->RowText(0);
+    EXPECT_NE(menu->RowText(0).find("DAILY 2027-01-01"), std::string::npos) << "marked daily";
+    EXPECT_NE(menu->RowText(19).find("1 kills"), std::string::npos);
+    EXPECT_EQ(menu->RowText(20), "");
+    ASSERT_EQ(menu->ListScroll->value, 0.0f);
+    EventSystem::current()->SetSelectedGameObject(&menu->Rows[15]->gameObject());
+    Engine::Get().Frame(1.0 / 60.0);
+    EXPECT_GT(menu->ListScroll->value, 0.0f) << "row 16 is brought into view";
+    EventSystem::current()->SetSelectedGameObject(&menu->Rows[0]->gameObject());
+    Engine::Get().Frame(1.0 / 60.0);
+    EXPECT_EQ(menu->ListScroll->value, 0.0f);
+    menu->OpenRow(0);
+    EXPECT_EQ(menu->shownRun(), 20);
+    EXPECT_EQ(MenuJourney::LabelText("Message"), "") << "its recording was kept";
 }
 
 TEST_F(RunHistoryTest, ARecordingTheDiskRefusesLeavesTheRunInTheHistoryAsNotKept) {
