@@ -4,6 +4,7 @@
 
 #include "app/DesktopLaunch.h"
 #include "app/LaunchOptions.h"
+#include "app/QuitSignals.h"
 #include "authoring/AudioExport.h"
 #include "authoring/BalanceSummary.h"
 #include "authoring/BotSession.h"
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
     if (!options.renderAudio.empty()) return RenderAudio(options.renderAudio);
     if (!options.balanceSummary.empty()) return Summarise(options.balanceSummary);
     Debug::SetEcho(true);
+    InstallQuitSignals();
     if (options.seed) Random::InitState(*options.seed);
 
     if (!options.headless) return RunDesktop(options);

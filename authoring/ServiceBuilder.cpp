@@ -7,6 +7,7 @@
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/SettingsManager.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/UI/NoticeBanner.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/RunOverlays.h"
@@ -133,6 +134,13 @@ void BuildMenus(const RunPanelStyle& style) {
                                         "Saving...", 28.0f, TextAlignment::Right);
     saving.gameObject().SetActive(false);
     ui.Saving = Ref<GameObject>(saving.gameObject());
+    GameObject& notice =
+        WidgetFactory::Widget(canvas, "Notice", {{1500, 150}, {0.5f, 0}, {0.5f, 0}, {0, 110}});
+    Text& noticeText = WidgetFactory::Label(
+        notice, "NoticeText", {{1500, 150}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}}, "", 30.0f);
+    noticeText.color = Color{1.0f, 0.82f, 0.35f, 1.0f};
+    noticeText.outline = true;
+    notice.AddComponent<NoticeBanner>().label = Ref<Text>(noticeText);
     RunOverlays::Build(canvas, ui, style, GameContent::screens());
 }
 

@@ -37,6 +37,25 @@ void ClampVolume(std::string_view key, float& value) {
     value = clamped;
 }
 
+void MissingValue(std::string_view key, const std::string& used) {
+    Debug::LogWarning("preferences " + PlayerPrefs::filePath() + ": " + std::string(key) +
+                      " is missing or unreadable; using its first-start value " + used);
+}
+
+int StoredInt(std::string_view key, int firstStart) {
+    int value = 0;
+    if (PlayerPrefs::TryGetInt(key, value)) return value;
+    MissingValue(key, std::to_string(firstStart));
+    return firstStart;
+}
+
+float StoredFloat(std::string_view key, float firstStart) {
+    float value = 0.0f;
+    if (PlayerPrefs::TryGetFloat(key, value)) return value;
+    MissingValue(key, std::to_string(firstStart));
+    return firstStart;
+}
+
 }  // namespace
 
 SettingsManager::SettingsManager() {
@@ -69,30 +88,37 @@ void SettingsManager::OnDisable() {
 void SettingsManager::LoadSettings() {
     loaded_ = true;
     if (PlayerPrefs::GetString("SavedSettings").empty()) {
-        WindowMode = 0;
-        VSync = 0;
-        Resolution = 0;
-        Aspect = 0;
-        FPS = 1;
-        SFXVol = 1.0f;
-        MusicVol = 1.0f;
-        MasterVol = Application::isWebPlayer() ? kWebMasterVolume : 1.0f;
-        AimWithMovement = true;
-        Autofire = true;
+        SetFirstStartValues();
         SaveSettings();
         return;
     }
-    Resolution = PlayerPrefs::GetInt("Resolution");
-    Aspect = PlayerPrefs::GetInt("Aspect");
-    WindowMode = PlayerPrefs::GetInt("WindowMode");
-    VSync = PlayerPrefs::GetInt("VSync");
-    FPS = PlayerPrefs::GetInt("FPS");
-    MasterVol = PlayerPrefs::GetFloat("MasterVol");
-    SFXVol = PlayerPrefs::GetFloat("SFXVol");
-    MusicVol = PlayerPrefs::GetFloat("MusicVol");
-    Autofire = intToBool(PlayerPrefs::GetInt("Autofire"));
-    AimWithMovement = intToBool(PlayerPrefs::GetInt("AimWithMove"));
+    // A value that is missing or unreadable (a deleted or damaged line) takes its first-start
+    // value rather than 0, which would mute a volume or turn a control off for good.
+    SetFirstStartValues();
+    Resolution = StoredInt("Resolution", Resolution);
+    Aspect = StoredInt("Aspect", Aspect);
+    WindowMode = StoredInt("WindowMode", WindowMode);
+    VSync = StoredInt("VSync", VSync);
+    FPS = StoredInt("FPS", FPS);
+    MasterVol = StoredFloat("MasterVol", MasterVol);
+    SFXVol = StoredFloat("SFXVol", SFXVol);
+    MusicVol = StoredFloat("MusicVol", MusicVol);
+    Autofire = intToBool(StoredInt("Autofire", boolToInt(Autofire)));
+    AimWithMovement = intToBool(StoredInt("AimWithMove", boolToInt(AimWithMovement)));
     ClampDamagedValues();
+}
+
+void SettingsManager::SetFirstStartValues() {
+    WindowMode = 0;
+    VSync = 0;
+    Resolution = 0;
+    Aspect = 0;
+    FPS = 1;
+    SFXVol = 1.0f;
+    MusicVol = 1.0f;
+    MasterVol = Application::isWebPlayer() ? kWebMasterVolume : 1.0f;
+    AimWithMovement = true;
+    Autofire = true;
 }
 
 // Values no option produces and that would break the window or the mixer: a negative

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <csignal>
 #include <string>
 
 namespace orvo {
@@ -16,8 +17,12 @@ class Application {
 
     // Asks the loop to end after the current frame; application end moments run then.
     static void Quit() { quitRequested_ = true; }
-    static bool quitRequested() { return quitRequested_; }
+    static bool quitRequested() { return quitRequested_ || quitSignal_ != 0; }
     static void ClearQuitRequest() { quitRequested_ = false; }
+    // The same request from a signal handler (it only stores the number, which is safe there).
+    // A session's fresh start does not clear it: the process was asked to end.
+    static void QuitFromSignal(int signal) { quitSignal_ = signal; }
+    static int quitSignal() { return quitSignal_; }
 
     // `$XDG_DATA_HOME/orvo` (or `~/.local/share/orvo`), created on first use. Tests may point it
     // elsewhere with SetPersistentDataPath.
@@ -32,6 +37,7 @@ class Application {
   private:
     static inline RuntimePlatform platform_ = RuntimePlatform::Desktop;
     static inline bool quitRequested_ = false;
+    static inline volatile std::sig_atomic_t quitSignal_ = 0;
 };
 
 }  // namespace orvo

@@ -94,6 +94,12 @@ void ReadChange(Reader& r, InputSnapshot& state) {
     if (mask & (1u << Format::kToolKeysBit)) state.toolKeys = r.Byte("the tool keys");
 }
 
+std::string TooManyFrames(uint64_t counted, uint64_t more) {
+    return "more frames than the " + std::to_string(Format::kMaxFrames) +
+           " a recording may hold (" + std::to_string(counted) + " and then " +
+           std::to_string(more) + " more)";
+}
+
 }  // namespace
 
 bool InputReplay::Load(const std::string& path, std::string& error) {
@@ -104,9 +110,9 @@ bool InputReplay::Load(const std::string& path, std::string& error) {
         case DurableFile::ReadResult::Missing:
             error = path + ": no such recording";
             return false;
+        case DurableFile::ReadResult::TooLarge:
         case DurableFile::ReadResult::Failed:
-            error = path + ": " + error;
-            return false;
+            return false;  // the reason names the file
     }
     return false;
 }
@@ -148,12 +154,20 @@ bool InputReplay::LoadBytes(std::vector<uint8_t> bytes, const std::string& name,
         if (tag == Format::kRepeat) {
             uint64_t n = r.Varint("a repeat count");
             if (r.ok() && n == 0) r.Fail("an empty repeat");
+            // Compared before adding, so that no count can wrap the total.
+            if (r.ok() && n > Format::kMaxFrames - counted) r.Fail(TooManyFrames(counted, n));
             counted += n;
         } else if (tag == Format::kChanged) {
             ReadChange(r, state);
+            if (r.ok() && counted >= Format::kMaxFrames) r.Fail(TooManyFrames(counted, 1));
             ++counted;
         } else if (tag == Format::kEnd) {
-            end_.frames = static_cast<int64_t>(r.Varint("the frame count"));
+            uint64_t frames = r.Varint("the frame count");
+            if (r.ok() && frames > Format::kMaxFrames) {
+                r.Fail("an end mark of " + std::to_string(frames) + " frames, more than the " +
+                       std::to_string(Format::kMaxFrames) + " a recording may hold");
+            }
+            end_.frames = static_cast<int64_t>(frames);
             end_.endStateHash = r.Text("the end-state hash");
             ended = true;
         } else {

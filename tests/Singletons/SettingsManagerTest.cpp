@@ -98,9 +98,11 @@ TEST_F(SettingsManagerTest, StoredSettingsAreReadBackAndApplied) {
     EXPECT_EQ(MixerLevel("SFXVol"), -15.0f);
     EXPECT_EQ(MixerLevel("MusicVol"), -80.0f);
 
-    PlayerPrefs::DeleteKey("FPS");  // a key that is missing reads as 0
+    // A key that is missing takes its first-start value, with a log line, not 0.
+    PlayerPrefs::DeleteKey("FPS");
     StartAgain();
-    EXPECT_EQ(s().FPS, 0);
+    EXPECT_EQ(s().FPS, 1);
+    EXPECT_TRUE(Debug::Contains("FPS is missing or unreadable; using its first-start value 1"));
 }
 
 TEST_F(SettingsManagerTest, EachToggleCyclesItsSettingWithoutApplyingOrSaving) {
