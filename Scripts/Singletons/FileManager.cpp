@@ -25,6 +25,7 @@ constexpr size_t kMaxSaveBytes = 16u << 20;
 // Held for the whole session beside the save: the save itself is replaced by a rename at every
 // write, so a lock on it would not outlast the first save.
 constexpr const char* kLockSuffix = ".lock";
+constexpr const char* kLeftAsItIs = "; left as it is, and this session's progress is not saved";
 
 using Record = ::orvo::SaveFile;
 
@@ -73,7 +74,7 @@ void FileManager::LoadFile() {
         case DurableFile::ReadResult::Failed:
             // What the file holds is unknown (no permission, locked, not a file, an I/O
             // error): it may be the player's whole progress, so it is left exactly as it is.
-            LoadFailed(error);
+            LoadFailed(error + kLeftAsItIs);
             KeepStoredFile(error, "Your save file could not be read, so it is left as it is.");
             return;
         case DurableFile::ReadResult::TooLarge:
@@ -90,6 +91,7 @@ void FileManager::LoadFile() {
     CurrentFile = std::move(stored);
     Debug::Log(kLoaded);
     if (DurableFile::IsWriteProtected(datapath)) {
+        Debug::LogWarning("save file " + datapath + " is write-protected" + kLeftAsItIs);
         KeepStoredFile(datapath + " is write-protected",
                        "Your save file is write-protected: it was read, but not changed.");
     }
@@ -114,7 +116,7 @@ bool FileManager::ClaimFiles() {
     if (filesLock_.Acquire(datapath + kLockSuffix, error)) return true;
     // Another copy of the game is running on these files (or the lock cannot be made): its
     // progress must not be written over by this one.
-    LoadFailed(error);
+    LoadFailed(error + kLeftAsItIs);
     KeepStoredFile(error, "Another copy of the game is using your save file.");
     return false;
 }
@@ -125,7 +127,7 @@ void FileManager::RefuseStoredFile(const std::string& why, std::span<const uint8
     // next save replace it, but only once its bytes are safe under another name.
     std::string keptAs, keepError;
     if (!DurableFile::KeepAside(datapath, bytes, readWhole, keptAs, keepError)) {
-        LoadFailed(why + "; it cannot be kept aside (" + keepError + ")");
+        LoadFailed(why + "; it cannot be kept aside (" + keepError + ")" + kLeftAsItIs);
         KeepStoredFile(keepError,
                        "Your save file could not be read or copied, so it is left as it is.");
         return;

@@ -199,8 +199,8 @@ DurableFile::ReadResult DurableFile::ReadExclusive(const std::string& path, size
 bool DurableFile::KeepAside(const std::string& path, std::span<const uint8_t> bytes, bool haveBytes,
                             std::string& keptAs, std::string& error) {
     constexpr int kMaxCopies = 100;
-    std::string why = "every name from " + path + ".unreadable to .unreadable." +
-                      std::to_string(kMaxCopies) + " is taken";
+    std::string why =
+        "every name from .unreadable to .unreadable." + std::to_string(kMaxCopies) + " is taken";
     for (int n = 1; n <= kMaxCopies; ++n) {
         std::string name = path + ".unreadable";
         if (n > 1) name.append(".").append(std::to_string(n));

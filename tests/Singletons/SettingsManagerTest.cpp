@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -309,6 +310,60 @@ TEST_F(SettingsManagerTest, DamagedStoredValuesAreClampedWithALogLine) {
     EXPECT_EQ(s().Aspect, 7);
     EXPECT_EQ(Screen::width(), 1600);
     EXPECT_EQ(Screen::height(), 900);
+}
+
+// A deleted or damaged line loses only its own value, which takes its first-start value (with
+// a log line naming the key) instead of 0: a lost master volume no longer mutes the game for
+// good, a lost autofire no longer turns it off. The other stored values stay as they were.
+TEST_F(SettingsManagerTest, ALostValueTakesItsFirstStartValueAndTheOthersStay) {
+    struct Case {
+        const char* key;
+        std::function<void()> check;
+    } cases[] = {
+        {"MasterVol", [this] { EXPECT_EQ(s().MasterVol, 1.0f); }},
+        {"SFXVol", [this] { EXPECT_EQ(s().SFXVol, 1.0f); }},
+        {"FPS", [this] { EXPECT_EQ(s().FPS, 1); }},
+        {"Resolution", [this] { EXPECT_EQ(s().Resolution, 0); }},
+        {"Autofire", [this] { EXPECT_TRUE(s().Autofire); }},
+        {"AimWithMove", [this] { EXPECT_TRUE(s().AimWithMovement); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        StoreSettings(3, 1, 2, 1, 0, 0.5f, 0.25f, 0.75f, 0, 0);
+        PlayerPrefs::DeleteKey(c.key);
+        Debug::Clear();
+        StartAgain();
+        c.check();
+        EXPECT_EQ(Debug::TotalLines(), 1u);
+        EXPECT_TRUE(Debug::Contains(std::string(c.key) + " is missing or unreadable"));
+        EXPECT_EQ(s().MusicVol, 0.75f);
+        EXPECT_EQ(s().Aspect, 1);
+        EXPECT_EQ(s().WindowMode, 2);
+    }
+}
+
+// The preference file as an editor on another system saves it: every value reads back, none
+// is taken for damaged.
+TEST_F(SettingsManagerTest, AFileWithCarriageReturnLineEndsReadsEveryValue) {
+    StoreSettings(3, 1, 2, 1, 0, 0.5f, 0.25f, 0.75f, 0, 0);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    std::string text;
+    {
+        std::ifstream in(PlayerPrefs::filePath(), std::ios::binary);
+        for (std::string line; std::getline(in, line);) text += line + "\r\n";
+    }
+    std::ofstream(PlayerPrefs::filePath(), std::ios::binary) << text;
+    PlayerPrefs::Reload();
+    Debug::Clear();
+    StartAgain();
+    EXPECT_EQ(Debug::TotalLines(), 0u) << Debug::LastLine();
+    EXPECT_EQ(s().MasterVol, 0.5f);
+    EXPECT_EQ(s().SFXVol, 0.25f);
+    EXPECT_EQ(s().MusicVol, 0.75f);
+    EXPECT_EQ(s().FPS, 0);
+    EXPECT_EQ(s().Resolution, 3);
+    EXPECT_FALSE(s().Autofire);
+    EXPECT_FALSE(s().AimWithMovement);
 }
 
 }  // namespace
