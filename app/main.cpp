@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
         std::printf("orvo %s\n", Application::version());
         return 0;
     }
+    for (const std::string& warning : LaunchWarnings(options)) {
+        std::fprintf(stderr, "orvo: %s\n", warning.c_str());
+    }
     if (!options.renderAudio.empty()) return RenderAudio(options.renderAudio);
     if (!options.balanceSummary.empty()) return Summarise(options.balanceSummary);
     Debug::SetEcho(true);
