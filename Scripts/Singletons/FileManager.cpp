@@ -113,11 +113,23 @@ void FileManager::LoadFile() {
 
 bool FileManager::ClaimFiles() {
     std::string error;
-    if (filesLock_.Acquire(datapath + kLockSuffix, error)) return true;
-    // Another copy of the game is running on these files (or the lock cannot be made): its
-    // progress must not be written over by this one.
-    LoadFailed(error + kLeftAsItIs);
-    KeepStoredFile(error, "Another copy of the game is using your save file.");
+    switch (filesLock_.Acquire(datapath + kLockSuffix, error)) {
+        case FileLock::Result::Acquired:
+            return true;
+        case FileLock::Result::HeldElsewhere:
+            // Another copy of the game is running on these files: its progress must not be
+            // written over by this one, nor its file read halfway through a write.
+            LoadFailed(error + kLeftAsItIs);
+            KeepStoredFile(error, "Another copy of the game is using your save file.");
+            return false;
+        case FileLock::Result::Failed:
+            // No lock can be made here (a read-only folder, say): the file can still be read,
+            // but nothing would keep a second copy from writing over this one's progress.
+            Debug::LogWarning("save file " + error + kLeftAsItIs);
+            KeepStoredFile(error,
+                           "Your save file cannot be locked against other copies of the game.");
+            return true;
+    }
     return false;
 }
 

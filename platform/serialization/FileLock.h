@@ -15,9 +15,12 @@ class FileLock {
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Creates the lock file when missing and takes the lock without waiting. False with a
-    // reason when another holder has it or the file cannot be made.
-    bool Acquire(const std::string& path, std::string& error);
+    enum class Result { Acquired, HeldElsewhere, Failed };
+
+    // Creates the lock file when missing and takes the lock without waiting. HeldElsewhere
+    // when another holder has it; Failed (with a reason) when the file cannot be made or
+    // locked at all (a read-only folder, say).
+    Result Acquire(const std::string& path, std::string& error);
     void Release();
     bool held() const { return fd_ >= 0; }
 

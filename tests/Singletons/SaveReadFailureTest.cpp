@@ -96,6 +96,10 @@ struct ReadFailure {
     const char* lockedByOther = nullptr;
 };
 
+void PrintTo(const ReadFailure& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void StoreProgress(const std::string& path) {
     Write(path, Progress().ToStream());
 }
@@ -154,6 +158,12 @@ const ReadFailure kReadFailures[] = {
          for (int n = 2; n <= 100; ++n) Write(p + ".unreadable." + std::to_string(n), {});
      },
      "cannot be kept aside", "could not be read or copied", false},
+    {"no lock can be made beside it",
+     [](const std::string& p) {
+         StoreProgress(p);
+         fs::create_directories(p + ".lock");
+     },
+     "cannot open the lock file", "cannot be locked", false, "", true},
     {"a second copy of the game running", StoreProgress, "another copy of the game",
      "Another copy of the game", false, "", false, false, ".lock"},
 };

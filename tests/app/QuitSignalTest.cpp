@@ -104,6 +104,10 @@ struct SignalCase {
     int signal;
 };
 
+void PrintTo(const SignalCase& c, std::ostream* os) {
+    *os << c.mode.name << " " << c.signal;
+}
+
 std::string CaseName(const ::testing::TestParamInfo<SignalCase>& info) {
     const char* signal = info.param.signal == SIGINT    ? "SIGINT"
                          : info.param.signal == SIGTERM ? "SIGTERM"
