@@ -1,7 +1,11 @@
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include "platform/core/Application.h"
@@ -364,6 +368,47 @@ TEST_F(SettingsManagerTest, AFileWithCarriageReturnLineEndsReadsEveryValue) {
     EXPECT_EQ(s().Resolution, 3);
     EXPECT_FALSE(s().Autofire);
     EXPECT_FALSE(s().AimWithMovement);
+}
+
+// Damage in the file itself: a bad line loses only its value; a file that is too large, or a
+// FIFO in its place, loses them all. Each lost value takes its first-start value.
+TEST_F(SettingsManagerTest, ADamagedFileGivesFirstStartValuesWhereValuesAreLost) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+        bool othersKept;
+    } cases[] = {
+        {"a damaged line",
+         [](const std::string& p) {
+             std::ifstream in(p);
+             std::string text((std::istreambuf_iterator<char>(in)), {});
+             text.replace(text.find("float\tMasterVol\t0.5"), 19, "float\tMasterVol\tloud");
+             std::ofstream(p) << text;
+         },
+         true},
+        {"a file over the size cap",
+         [](const std::string& p) { std::filesystem::resize_file(p, (1u << 20) + 1); }, false},
+        {"a FIFO in its place",
+         [](const std::string& p) {
+             std::filesystem::remove(p);
+             ::mkfifo(p.c_str(), 0644);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(PlayerPrefs::filePath());
+        StoreSettings(3, 1, 2, 1, 0, 0.5f, 0.25f, 0.75f, 0, 0);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        c.damage(PlayerPrefs::filePath());
+        PlayerPrefs::Reload();
+        Debug::Clear();
+        StartAgain();
+        EXPECT_EQ(s().MasterVol, 1.0f) << "first-start volume, not silence";
+        EXPECT_TRUE(s().Autofire == !c.othersKept);
+        EXPECT_EQ(s().MusicVol, c.othersKept ? 0.75f : 1.0f);
+        EXPECT_EQ(s().Resolution, c.othersKept ? 3 : 0);
+    }
 }
 
 }  // namespace
