@@ -7,7 +7,12 @@
 namespace orvo {
 
 void NoticeBanner::Awake() {
-    if (label) label->gameObject().SetActive(false);
+    SetVisible(false);
+}
+
+void NoticeBanner::SetVisible(bool visible) {
+    GameObject* shown = panel ? panel.get() : (label ? &label->gameObject() : nullptr);
+    if (shown) shown->SetActive(visible);
 }
 
 void NoticeBanner::Update() {
@@ -16,16 +21,15 @@ void NoticeBanner::Update() {
     secondsLeft_ -= Time::unscaledDeltaTime();
     if (secondsLeft_ > 0.0f) return;
     shown_.clear();
-    if (label) label->gameObject().SetActive(false);
+    SetVisible(false);
 }
 
 void NoticeBanner::Show(const std::string& message) {
     if (!shown_.empty()) shown_ += '\n';
     shown_ += message;
     secondsLeft_ = kShowSeconds;
-    if (!label) return;
-    label->text = shown_;
-    label->gameObject().SetActive(true);
+    if (label) label->text = shown_;
+    SetVisible(true);
 }
 
 bool NoticeBanner::Post(const std::string& message) {

@@ -17,6 +17,9 @@ class NoticeBanner : public Component {
     static constexpr float kShowSeconds = 12.0f;
 
     Ref<Text> label;
+    // What is shown and hidden with the message (a backing panel holding the label); the
+    // label's own object when unset.
+    Ref<GameObject> panel;
 
     void Awake() override;
     void Update() override;
@@ -29,6 +32,8 @@ class NoticeBanner : public Component {
     bool showing() const { return secondsLeft_ > 0.0f; }
 
   private:
+    void SetVisible(bool visible);
+
     std::string shown_;
     float secondsLeft_ = 0.0f;
 };
