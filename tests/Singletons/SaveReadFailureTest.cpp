@@ -19,6 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kLoadFailed = "Failed to load file or file does not exist";
+// The unprivileged user and group of a Debian system.
+constexpr uid_t kNobody = 65534;
+constexpr int kCannotDropPrivileges = 77;
 
 std::vector<uint8_t> Bytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -177,6 +180,33 @@ class SaveReadFailureTest : public GameTest, public ::testing::WithParamInterfac
         banner_->label =
             Ref<Text>(CreateGameObject("NoticeText", &notice.transform()).AddComponent<Text>());
     }
+
+    // The session: the file is read, this session makes progress, the game quits.
+    void LoadAndQuit(const ReadFailure& c) {
+        files().CurrentFile = std::make_unique<SaveFile>();
+        Debug::Clear();
+        files().LoadFile();
+        std::string log;
+        for (const std::string& line : Debug::Lines()) log += line + '\n';
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        if (c.progressRead) {
+            EXPECT_EQ(*files().CurrentFile, Progress());
+            EXPECT_EQ(Debug::Count("Data Loaded"), 1u);
+        } else {
+            EXPECT_EQ(*files().CurrentFile, SaveFile{}) << "a fresh record is played";
+            EXPECT_EQ(Debug::Count(kLoadFailed), 1u);
+        }
+        if (c.told[0]) {
+            EXPECT_NE(banner_->shown().find(c.told), std::string::npos) << banner_->shown();
+            EXPECT_TRUE(banner_->label->gameObject().activeSelf());
+        } else {
+            EXPECT_EQ(banner_->shown(), "");
+        }
+
+        playerData().SkillPoints = 4321;  // progress made in this session
+        Engine::Get().Shutdown();         // the quit save
+    }
+
     NoticeBanner* banner_ = nullptr;
 };
 
@@ -184,10 +214,6 @@ class SaveReadFailureTest : public GameTest, public ::testing::WithParamInterfac
 // missing or read whole and refused (and then its bytes are kept under another name first).
 TEST_P(SaveReadFailureTest, LeavesThePlayersFileAsItWasUnlessMissingOrRefused) {
     const ReadFailure& c = GetParam();
-    if (c.needsUnprivileged && ::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser reads a file whatever its permissions; the write-protected "
-                        "case covers the file being left alone";
-    }
     // A folder the service has not claimed yet, so that another process can be there first.
     const std::string path = dataFolder_ + "/case/Orvo1.save";
     fs::create_directories(fs::path(path).parent_path());
@@ -202,28 +228,25 @@ TEST_P(SaveReadFailureTest, LeavesThePlayersFileAsItWasUnlessMissingOrRefused) {
         ASSERT_TRUE(other->locked());
     }
 
-    files().CurrentFile = std::make_unique<SaveFile>();
-    Debug::Clear();
-    files().LoadFile();
-    std::string log;
-    for (const std::string& line : Debug::Lines()) log += line + '\n';
-    EXPECT_NE(log.find(c.logged), std::string::npos) << log;
-    if (c.progressRead) {
-        EXPECT_EQ(*files().CurrentFile, Progress());
-        EXPECT_EQ(Debug::Count("Data Loaded"), 1u);
+    // As root, a file's permissions bind nobody: the session then runs as an unprivileged user
+    // in a process of its own, and the file is judged here afterwards.
+    const bool dropPrivileges = c.needsUnprivileged && ::geteuid() == 0;
+    const pid_t session = dropPrivileges ? ::fork() : 0;
+    if (session > 0) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(session, &status, 0), session);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDropPrivileges) {
+            GTEST_SKIP() << "no unprivileged user to run as; as root the permissions bind nobody";
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the unprivileged session failed (its messages are above)";
     } else {
-        EXPECT_EQ(*files().CurrentFile, SaveFile{}) << "a fresh record is played";
-        EXPECT_EQ(Debug::Count(kLoadFailed), 1u);
+        if (dropPrivileges && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            ::_exit(kCannotDropPrivileges);
+        }
+        LoadAndQuit(c);
+        if (dropPrivileges) ::_exit(HasFailure() ? 1 : 0);
     }
-    if (c.told[0]) {
-        EXPECT_NE(banner_->shown().find(c.told), std::string::npos) << banner_->shown();
-        EXPECT_TRUE(banner_->label->gameObject().activeSelf());
-    } else {
-        EXPECT_EQ(banner_->shown(), "");
-    }
-
-    playerData().SkillPoints = 4321;  // progress made in this session
-    Engine::Get().Shutdown();         // the quit save
     other.reset();
 
     if (c.rewritten) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -252,14 +253,28 @@ TEST_F(PlayerPrefsTest, ALinkedFileIsWrittenThroughToItsTarget) {
     EXPECT_NE(target.find("int\tFPS\t1\n"), std::string::npos) << target;
 }
 
+// As root, permissions bind nobody: the store is then read in a process of its own that runs
+// as the unprivileged user.
 TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAsItIs) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads a file whatever its permissions";
     WriteFile("int\tFPS\t1\n");
     fs::permissions(PlayerPrefs::filePath(), fs::perms::none);
-    PlayerPrefs::Reload();
-    EXPECT_FALSE(PlayerPrefs::HasKey("FPS"));
-    PlayerPrefs::SetInt("FPS", 0);
-    EXPECT_FALSE(PlayerPrefs::Save());
+    const bool dropPrivileges = ::geteuid() == 0;
+    const pid_t session = dropPrivileges ? ::fork() : 0;
+    if (session > 0) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(session, &status, 0), session);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user to run as";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the unprivileged session failed (its messages are above)";
+    } else {
+        if (dropPrivileges && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+        PlayerPrefs::Reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("FPS"));
+        EXPECT_TRUE(Debug::Contains("Permission denied"));
+        PlayerPrefs::SetInt("FPS", 0);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        if (dropPrivileges) ::_exit(HasFailure() ? 1 : 0);
+    }
     fs::permissions(PlayerPrefs::filePath(), fs::perms::owner_all);
     EXPECT_EQ(ReadFile(), "int\tFPS\t1\n");
 }
