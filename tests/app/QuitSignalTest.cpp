@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <string>
 #include <thread>
@@ -115,31 +116,18 @@ std::string CaseName(const ::testing::TestParamInfo<SignalCase>& info) {
     return std::string(info.param.mode.name) + "_" + signal;
 }
 
-// The game itself, started as a player would start it, with folders of the test's own for its
-// save, preferences and temporary files.
-class QuitSignalTest : public ::testing::TestWithParam<SignalCase> {
-  protected:
-    void SetUp() override {
-        folder_ = fs::path(::testing::TempDir()) /
-                  ("orvo-signal-" + std::to_string(::getpid()) + "-" + CaseName({GetParam(), 0}));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_ / "tmp");
-        fs::create_directories(folder_ / "home");
-    }
-    void TearDown() override {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        fs::remove_all(folder_);
-    }
-
-    void Start(std::vector<std::string> args, bool window) {
+// The game itself, started as a player would start it, with the folders given for its save,
+// preferences and temporary files, its output going to `out`. Killed if still running at the
+// end of the test.
+class GameProcess {
+  public:
+    GameProcess(const fs::path& home, const fs::path& tmp, fs::path out,
+                std::vector<std::string> args, bool window)
+        : out_(std::move(out)) {
         args.insert(args.begin(), ORVO_EXECUTABLE);
-        std::vector<std::string> env = {"XDG_DATA_HOME=" + (folder_ / "home").string(),
-                                        "XDG_CONFIG_HOME=" + (folder_ / "home").string(),
-                                        "TMPDIR=" + (folder_ / "tmp").string(),
-                                        "HOME=" + (folder_ / "home").string()};
+        std::vector<std::string> env = {"XDG_DATA_HOME=" + home.string(),
+                                        "XDG_CONFIG_HOME=" + home.string(),
+                                        "TMPDIR=" + tmp.string(), "HOME=" + home.string()};
         for (const char* keep : {"PATH", "DISPLAY", "XAUTHORITY"}) {
             if (const char* v = std::getenv(keep)) env.push_back(std::string(keep) + "=" + v);
         }
@@ -151,14 +139,22 @@ class QuitSignalTest : public ::testing::TestWithParam<SignalCase> {
         envp.push_back(nullptr);
         posix_spawn_file_actions_t files;
         posix_spawn_file_actions_init(&files);
-        std::string out = (folder_ / "out.txt").string();
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+        posix_spawn_file_actions_addopen(&files, 1, out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         posix_spawn_file_actions_adddup2(&files, 1, 2);
-        ASSERT_EQ(::posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data()), 0);
+        if (::posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data()) != 0)
+            pid_ = -1;
         posix_spawn_file_actions_destroy(&files);
     }
+    ~GameProcess() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
 
+    bool started() const { return pid_ > 0; }
     // Sends the signal and waits for the game to end; false when it does not end by itself.
     bool SignalAndWait(int signal, int& status) {
         ::kill(pid_, signal);
@@ -166,11 +162,50 @@ class QuitSignalTest : public ::testing::TestWithParam<SignalCase> {
         if (ended) pid_ = -1;
         return ended;
     }
+    std::string output() const { return Read(out_); }
 
-    std::string output() const { return Read(folder_ / "out.txt"); }
+  private:
+    fs::path out_;
+    pid_t pid_ = -1;
+};
+
+fs::path FreshFolder(const std::string& name) {
+    fs::path folder =
+        fs::path(::testing::TempDir()) / ("orvo-signal-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder / "tmp");
+    fs::create_directories(folder / "home");
+    return folder;
+}
+
+SaveFile StoredSave(const fs::path& home) {
+    SaveFile stored;
+    std::string error;
+    std::string bytes = Read(home / "orvo" / "Orvo1.save");
+    EXPECT_TRUE(SaveFile::FromStream(
+        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), stored, error))
+        << error;
+    return stored;
+}
+
+class QuitSignalTest : public ::testing::TestWithParam<SignalCase> {
+  protected:
+    void SetUp() override { folder_ = FreshFolder(CaseName({GetParam(), 0})); }
+    void TearDown() override {
+        game_.reset();
+        fs::remove_all(folder_);
+    }
+
+    void Start(std::vector<std::string> args, bool window) {
+        game_ = std::make_unique<GameProcess>(folder_ / "home", folder_ / "tmp",
+                                              folder_ / "out.txt", std::move(args), window);
+        ASSERT_TRUE(game_->started());
+    }
+    bool SignalAndWait(int signal, int& status) { return game_->SignalAndWait(signal, status); }
+    std::string output() const { return game_->output(); }
 
     fs::path folder_;
-    pid_t pid_ = -1;
+    std::unique_ptr<GameProcess> game_;
 };
 
 // The signal ends the game the way closing the window does: it exits by itself, the quit save
@@ -217,13 +252,7 @@ TEST_P(QuitSignalTest, EndsTheGameThroughTheQuitPath) {
         ASSERT_TRUE(
             std::regex_search(out, frames, std::regex("quitting on SIG[A-Z]+ after (\\d+)")))
             << out;
-        SaveFile stored;
-        std::string error;
-        std::string bytes = Read(folder_ / "home" / "orvo" / "Orvo1.save");
-        ASSERT_TRUE(SaveFile::FromStream(
-            std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), stored, error))
-            << error << "\n"
-            << out;
+        SaveFile stored = StoredSave(folder_ / "home");
         // Headless frames last 1/60 s; the window's follow the clock.
         const double wallSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -257,6 +286,46 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{kReplay, SIGHUP}, SignalCase{kWindowRecord, SIGHUP},
                       SignalCase{kWindowReplay, SIGINT}),
     CaseName);
+
+// Two copies of the game started together on one save: the one that owns the save plays and
+// saves, the other says so and writes nothing, so the first one's progress is not lost to the
+// last writer.
+TEST(TwoCopiesTest, TheSecondCopyOnOneSaveDoesNotWriteOverTheFirst) {
+    const fs::path folder = FreshFolder("two-copies");
+    const fs::path home = folder / "home";
+    SaveFile progress;
+    progress.NumberOfRuns = 17;
+    progress.BeatenGame = true;
+    fs::create_directories(home / "orvo");
+    std::vector<uint8_t> bytes = progress.ToStream();
+    std::ofstream(home / "orvo" / "Orvo1.save", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    const std::vector<std::string> args = {"--headless", "--play", "--seed", "5"};
+    GameProcess first(home, folder / "tmp", folder / "first.txt", args, false);
+    GameProcess second(home, folder / "tmp", folder / "second.txt", args, false);
+    ASSERT_TRUE(first.started() && second.started());
+    auto running = [](const GameProcess& g) {
+        return g.output().find("NavMesh Built") != std::string::npos;
+    };
+    ASSERT_TRUE(WaitFor([&] { return running(first) && running(second); }, 120s));
+    int status = 0;
+    ASSERT_TRUE(first.SignalAndWait(SIGTERM, status));
+    ASSERT_TRUE(second.SignalAndWait(SIGTERM, status));
+
+    const std::string outputs[] = {first.output(), second.output()};
+    int held = 0, saved = 0;
+    for (const std::string& out : outputs) {
+        held += out.find("another copy of the game uses these files") != std::string::npos;
+        saved += out.find("Data Saved") != std::string::npos;
+    }
+    EXPECT_EQ(held, 1) << outputs[0] << "\n----\n" << outputs[1];
+    EXPECT_EQ(saved, 1) << "only the copy that owns the save writes it";
+    SaveFile stored = StoredSave(home);
+    EXPECT_EQ(stored.NumberOfRuns, 18) << "the owner's 17 runs and its own";
+    EXPECT_TRUE(stored.BeatenGame);
+    fs::remove_all(folder);
+}
 
 }  // namespace
 }  // namespace orvo::test
