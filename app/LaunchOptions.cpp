@@ -107,6 +107,18 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
     return {};
 }
 
+std::vector<std::string> LaunchWarnings(const LaunchOptions& options) {
+    std::vector<std::string> warnings;
+    if (!options.screenshot.empty() && options.headless) {
+        warnings.push_back("--screenshot needs the window; with --headless nothing is drawn, so " +
+                           options.screenshot + " is not written");
+    } else if (!options.screenshot.empty() && options.frames <= 0) {
+        warnings.push_back("--screenshot is taken at the last of --frames N; without --frames " +
+                           options.screenshot + " is not written");
+    }
+    return warnings;
+}
+
 const char* LaunchHelpText() {
     return "usage: orvo [options]\n"
            "  --headless        run without a window or sound device\n"

@@ -51,6 +51,8 @@ struct LaunchOptions {
 // Parses the arguments after the program name. Returns an error text for a malformed or unknown
 // flag, empty on success.
 std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& out);
+// Flags that were given but will do nothing in this combination, one line each.
+std::vector<std::string> LaunchWarnings(const LaunchOptions& options);
 const char* LaunchHelpText();
 
 }  // namespace orvo

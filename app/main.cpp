@@ -6,6 +6,7 @@
 #include "app/FirstScreen.h"
 #include "app/LaunchOptions.h"
 #include "app/SessionLaunch.h"
+#include "app/QuitSignals.h"
 #include "authoring/AudioExport.h"
 #include "authoring/BalanceSummary.h"
 #include "authoring/ContentErrors.h"
@@ -69,12 +70,16 @@ int main(int argc, char** argv) {
         std::printf("orvo %s\n", Application::version());
         return 0;
     }
+    for (const std::string& warning : LaunchWarnings(options)) {
+        std::fprintf(stderr, "orvo: %s\n", warning.c_str());
+    }
     if (!options.renderAudio.empty()) return RenderAudio(options.renderAudio);
     if (!options.balanceSummary.empty()) return Summarise(options.balanceSummary);
     Debug::SetEcho(true);
     Debug::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
     // Settings changed by the application end moments reach the disk when the loop ends.
     Application::SetEndHook(&PlayerPrefs::Flush);
+    InstallQuitSignals();
     if (options.seed) Random::InitState(*options.seed);
     // A session's data folder is its own and goes with it, and its hundreds of thousands of
     // frames would make a log of gigabytes: only a player's start keeps one.

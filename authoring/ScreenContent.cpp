@@ -146,10 +146,12 @@ ScreenStyle ReadStyle(const ContentNode& s) {
 }
 
 // Tolerant of fields it does not use: the character list belongs to the character loader, which
-// reports its own faults.
+// reports its own faults (here they go to a sink of their own, so none is reported twice).
 std::vector<CharacterCard> ReadCards(const ContentNode& characters) {
     std::vector<CharacterCard> cards;
-    for (const ContentNode& c : characters.Array("characters")) {
+    ContentErrors reportedByTheCharacterLoader;
+    ContentNode list = characters.ReportingTo(reportedByTheCharacterLoader);
+    for (const ContentNode& c : list.Array("characters")) {
         CharacterCard card;
         card.name = c.String("name");
         card.attack = c.String("attack");

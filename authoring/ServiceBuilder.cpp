@@ -7,6 +7,7 @@
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/SettingsManager.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/UI/NoticeBanner.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/RunOverlays.h"
@@ -133,6 +134,19 @@ void BuildMenus(const RunPanelStyle& style) {
                                         "Saving...", 28.0f, TextAlignment::Right);
     saving.gameObject().SetActive(false);
     ui.Saving = Ref<GameObject>(saving.gameObject());
+    // At the top, above every screen's own buttons, on a dim band of its own.
+    GameObject& notice =
+        WidgetFactory::Widget(canvas, "Notice", {{1700, 100}, {0.5f, 1}, {0.5f, 1}, {0, -8}});
+    Image& band = WidgetFactory::Panel(notice, "NoticePanel",
+                                       {{1700, 100}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}},
+                                       Color{0.05f, 0.04f, 0.02f, 0.88f});
+    Text& noticeText =
+        WidgetFactory::Label(band.gameObject(), "NoticeText",
+                             {{1660, 96}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}}, "", 30.0f);
+    noticeText.color = Color{1.0f, 0.82f, 0.35f, 1.0f};
+    NoticeBanner& banner = notice.AddComponent<NoticeBanner>();
+    banner.label = Ref<Text>(noticeText);
+    banner.panel = Ref<GameObject>(band.gameObject());
     RunOverlays::Build(canvas, ui, style, GameContent::screens());
 }
 

@@ -39,6 +39,25 @@ void ClampVolume(std::string_view key, float& value) {
     value = clamped;
 }
 
+void MissingValue(std::string_view key, const std::string& used) {
+    Debug::LogWarning("preferences " + PlayerPrefs::filePath() + ": " + std::string(key) +
+                      " is missing or unreadable; using its first-start value " + used);
+}
+
+int StoredInt(std::string_view key, int firstStart) {
+    int value = 0;
+    if (PlayerPrefs::TryGetInt(key, value)) return value;
+    MissingValue(key, std::to_string(firstStart));
+    return firstStart;
+}
+
+float StoredFloat(std::string_view key, float firstStart) {
+    float value = 0.0f;
+    if (PlayerPrefs::TryGetFloat(key, value)) return value;
+    MissingValue(key, std::to_string(firstStart));
+    return firstStart;
+}
+
 }  // namespace
 
 SettingsManager::SettingsManager() {
@@ -71,30 +90,37 @@ void SettingsManager::OnDisable() {
 void SettingsManager::LoadSettings() {
     loaded_ = true;
     if (PlayerPrefs::GetString(PreferenceKeys::SavedSettings).empty()) {
-        WindowMode = 0;
-        VSync = 0;
-        Resolution = 0;
-        Aspect = 0;
-        FPS = 1;
-        SFXVol = 1.0f;
-        MusicVol = 1.0f;
-        MasterVol = Application::isWebPlayer() ? kWebMasterVolume : 1.0f;
-        AimWithMovement = true;
-        Autofire = true;
+        SetFirstStartValues();
         SaveSettings();
         return;
     }
-    Resolution = PlayerPrefs::GetInt(PreferenceKeys::Resolution);
-    Aspect = PlayerPrefs::GetInt(PreferenceKeys::Aspect);
-    WindowMode = PlayerPrefs::GetInt(PreferenceKeys::WindowMode);
-    VSync = PlayerPrefs::GetInt(PreferenceKeys::VSync);
-    FPS = PlayerPrefs::GetInt(PreferenceKeys::FPS);
-    MasterVol = PlayerPrefs::GetFloat(PreferenceKeys::MasterVol);
-    SFXVol = PlayerPrefs::GetFloat(PreferenceKeys::SFXVol);
-    MusicVol = PlayerPrefs::GetFloat(PreferenceKeys::MusicVol);
-    Autofire = intToBool(PlayerPrefs::GetInt(PreferenceKeys::Autofire));
-    AimWithMovement = intToBool(PlayerPrefs::GetInt(PreferenceKeys::AimWithMove));
+    // A value that is missing or unreadable (a deleted or damaged line) takes its first-start
+    // value rather than 0, which would mute a volume or turn a control off for good.
+    SetFirstStartValues();
+    Resolution = StoredInt(PreferenceKeys::Resolution, Resolution);
+    Aspect = StoredInt(PreferenceKeys::Aspect, Aspect);
+    WindowMode = StoredInt(PreferenceKeys::WindowMode, WindowMode);
+    VSync = StoredInt(PreferenceKeys::VSync, VSync);
+    FPS = StoredInt(PreferenceKeys::FPS, FPS);
+    MasterVol = StoredFloat(PreferenceKeys::MasterVol, MasterVol);
+    SFXVol = StoredFloat(PreferenceKeys::SFXVol, SFXVol);
+    MusicVol = StoredFloat(PreferenceKeys::MusicVol, MusicVol);
+    Autofire = intToBool(StoredInt(PreferenceKeys::Autofire, boolToInt(Autofire)));
+    AimWithMovement = intToBool(StoredInt(PreferenceKeys::AimWithMove, boolToInt(AimWithMovement)));
     ClampDamagedValues();
+}
+
+void SettingsManager::SetFirstStartValues() {
+    WindowMode = 0;
+    VSync = 0;
+    Resolution = 0;
+    Aspect = 0;
+    FPS = 1;
+    SFXVol = 1.0f;
+    MusicVol = 1.0f;
+    MasterVol = Application::isWebPlayer() ? kWebMasterVolume : 1.0f;
+    AimWithMovement = true;
+    Autofire = true;
 }
 
 // Values no option produces and that would break the window or the mixer: a negative

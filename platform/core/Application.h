@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <csignal>
 #include <string>
 #include <utility>
 
@@ -18,8 +19,12 @@ class Application {
 
     // Asks the loop to end after the current frame; application end moments run then.
     static void Quit() { quitRequested_ = true; }
-    static bool quitRequested() { return quitRequested_; }
+    static bool quitRequested() { return quitRequested_ || quitSignal_ != 0; }
     static void ClearQuitRequest() { quitRequested_ = false; }
+    // The same request from a signal handler (it only stores the number, which is safe there).
+    // A session's fresh start does not clear it: the process was asked to end.
+    static void QuitFromSignal(int signal) { quitSignal_ = signal; }
+    static int quitSignal() { return quitSignal_; }
 
     // `$XDG_DATA_HOME/orvo` (or `~/.local/share/orvo`), created on first use. Tests may point it
     // elsewhere with SetPersistentDataPath.
@@ -43,6 +48,7 @@ class Application {
     static inline RuntimePlatform platform_ = RuntimePlatform::Desktop;
     static inline bool quitRequested_ = false;
     static inline std::function<void()> endHook_;
+    static inline volatile std::sig_atomic_t quitSignal_ = 0;
 };
 
 }  // namespace orvo
