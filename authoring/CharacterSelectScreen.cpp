@@ -121,8 +121,8 @@ Card BuildCard(GameObject& screen, UIFunctionality& actions, const ScreenTexts& 
                         OneDecimal(c.moveSpeed);
     if (gift) stats += "\n" + gift->UpgradeShortDescription;
     Text& lines =
-        ScreenLayout::Body(o, "Stats", {{inner, 130}, {0.5f, 1}, {0.5f, 1}, {0, -228}}, stats, s);
-    lines.fontSize = s.bodySize * 0.75f;
+        ScreenLayout::Body(o, "Stats", {{inner, 148}, {0.5f, 1}, {0.5f, 1}, {0, -228}}, stats, s);
+    lines.fontSize = s.bodySize * 0.7f;
     lines.verticalAlignment = VerticalAlignment::Top;
     Button& select = ScreenLayout::MakeButton(o, "SelectButton",
                                               {{inner - 20, 70}, {0.5f, 0}, {0.5f, 0}, {0, 20}},

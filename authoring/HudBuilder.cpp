@@ -2,8 +2,11 @@
 
 #include "Scripts/Player/PlayerBars.h"
 #include "Scripts/PlayerUpgradeBar.h"
+#include "Scripts/UI/ControlsHint.h"
+#include "Scripts/UI/HealthNumber.h"
 #include "Scripts/UI/UpgradeButton.h"
 #include "Scripts/UI/UpgradeButtonTextUpdater.h"
+#include "Scripts/UI/UpgradeHoverTip.h"
 #include "Scripts/UI/UpgradeUIElement.h"
 #include "authoring/WidgetFactory.h"
 #include "platform/core/Engine.h"
@@ -34,26 +37,33 @@ UpgradeButton& ChoiceButton(GameObject& menu, int index, const HudLayout& l) {
                                           {l.buttonSize,
                                            {0.5f, 0.5f},
                                            {0.5f, 0.5f},
-                                           {l.buttonSpacing * static_cast<float>(index - 1), -30}});
+                                           {l.buttonSpacing * static_cast<float>(index - 1), -40}});
     b.AddComponent<Image>(l.buttonColor, WidgetFactory::Rounded());
     Button& button = b.AddComponent<Button>();
     UpgradeButton& choice = b.AddComponent<UpgradeButton>();
     button.onClick.AddBinding(choice, "OnUpgradeSelected");
     choice.thisButton = Ref<Button>(button);
-    Image& icon = WidgetFactory::Panel(b, "Icon", {{140, 140}, {0.5f, 1}, {0.5f, 1}, {0, -30}},
+    // Icon, name, then the description down to the card's foot: the catalogue's longest
+    // descriptions take seven lines at this width.
+    constexpr float kIcon = 110.0f, kNameTop = 146.0f, kDescriptionTop = 214.0f, kFoot = 16.0f;
+    Image& icon = WidgetFactory::Panel(b, "Icon", {{kIcon, kIcon}, {0.5f, 1}, {0.5f, 1}, {0, -24}},
                                        Color::white());
     icon.raycastTarget = false;
     choice.Icon = Ref<Image>(icon);
 
     GameObject& texts = WidgetFactory::Stretched(b, "Texts");
     UpgradeButtonTextUpdater& updater = texts.AddComponent<UpgradeButtonTextUpdater>();
-    Text& name = WidgetFactory::Label(texts, "Name",
-                                      {{l.buttonSize.x - 40, 60}, {0.5f, 1}, {0.5f, 1}, {0, -190}},
-                                      "", l.nameSize);
+    Text& name = WidgetFactory::Label(
+        texts, "Name", {{l.buttonSize.x - 40, 60}, {0.5f, 1}, {0.5f, 1}, {0, -kNameTop}}, "",
+        l.nameSize);
     name.color = l.nameColor;
-    Text& desc = WidgetFactory::Label(texts, "Description",
-                                      {{l.buttonSize.x - 50, 150}, {0.5f, 1}, {0.5f, 1}, {0, -260}},
-                                      "", l.nameSize * 0.68f);
+    Text& desc =
+        WidgetFactory::Label(texts, "Description",
+                             {{l.buttonSize.x - 50, l.buttonSize.y - kDescriptionTop - kFoot},
+                              {0.5f, 1},
+                              {0.5f, 1},
+                              {0, -kDescriptionTop}},
+                             "", l.nameSize * 0.68f);
     desc.verticalAlignment = VerticalAlignment::Top;
     updater.UpgradeName = Ref<Text>(name);
     updater.UpgradeDesc = Ref<Text>(desc);
@@ -74,25 +84,59 @@ const Template& UpgradeElementTemplate(const HudLayout& l) {
             o, "Icon", {{size * 0.8f, size * 0.8f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
             Color::white());
         e.UpgradeIcon = Ref<Image>(icon);
+        // A badge on the icon's corner, inside the element.
         Text& amount =
-            WidgetFactory::Label(o, "Amount", {{size * 0.5f, size * 0.4f}, {1, 0}, {1, 0}, {0, 0}},
-                                 "1", size * 0.45f, TextAlignment::Right);
+            WidgetFactory::Label(o, "Amount", {{size * 0.5f, size * 0.46f}, {1, 0}, {1, 0}, {0, 0}},
+                                 "1", size * 0.38f, TextAlignment::Right);
         amount.outline = true;
         e.UpgradeAmount = Ref<Text>(amount);
     };
     return TemplateLibrary::Register(std::move(t));
 }
 
+// The name and stacks of the owned upgrade under the pointer, just above the row.
+void HoverTip(GameObject& canvas, PlayerUpgradeBar& row, const HudLayout& l) {
+    const float rowTop = l.upgradeBarPosition.y + l.elementSize * l.upgradeBarScale * 0.5f;
+    Image& tip = WidgetFactory::Panel(canvas, "UpgradeTip",
+                                      {{720, 80}, {0.5f, 0}, {0.5f, 0}, {0, rowTop + 10}},
+                                      l.menuColor, WidgetFactory::Rounded());
+    tip.raycastTarget = false;
+    Text& text = WidgetFactory::Label(tip.gameObject(), "Text",
+                                      {{700, 76}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}}, "", 28.0f);
+    text.color = l.nameColor;
+    UpgradeHoverTip& hover = canvas.AddComponent<UpgradeHoverTip>();
+    hover.Bar = Ref<PlayerUpgradeBar>(row);
+    hover.Tip = Ref<GameObject>(tip.gameObject());
+    hover.TipText = Ref<Text>(text);
+    tip.gameObject().SetActive(false);
+}
+
+// The first run's line on the controls, above the tip's place.
+void ControlsLine(GameObject& canvas, const HudLayout& l) {
+    const float rowTop = l.upgradeBarPosition.y + l.elementSize * l.upgradeBarScale * 0.5f;
+    Text& text = WidgetFactory::Label(
+        canvas, "ControlsHint", {{1500, 50}, {0.5f, 0}, {0.5f, 0}, {0, rowTop + 110}}, "", 30.0f);
+    text.outline = true;
+    ControlsHint& hint = canvas.AddComponent<ControlsHint>();
+    hint.Label = Ref<Text>(text);
+    hint.KeyboardText = l.hintKeyboard;
+    hint.GamepadText = l.hintGamepad;
+    hint.Seconds = l.hintSeconds;
+    text.gameObject().SetActive(false);
+}
+
 }  // namespace
 
 HudLayout HudBuilder::Read(const ContentNode& hud) {
-    hud.ExpectOnly(
-        {"healthBar", "healthColor", "expBar", "expColor", "levelSize", "menu", "upgradeBar"});
+    hud.ExpectOnly({"healthBar", "healthColor", "expBar", "expBarY", "healthTextSize", "expColor",
+                    "levelSize", "menu", "upgradeBar", "controlsHint"});
     HudLayout l;
     l.healthBar = hud.Vector2Value("healthBar", l.healthBar);
     l.healthColor = hud.ColorValue("healthColor", l.healthColor);
     l.expBar = hud.Vector2Value("expBar", l.expBar);
     l.expColor = hud.ColorValue("expColor", l.expColor);
+    l.expBarY = hud.Float("expBarY", l.expBarY, -500.0f, 0.0f);
+    l.healthTextSize = hud.Float("healthTextSize", l.healthTextSize, 4.0f, l.healthBar.y);
     l.levelSize = hud.Float("levelSize", l.levelSize, 4.0f, 200.0f);
     ContentNode m = hud.Object("menu");
     m.ExpectOnly({"size", "color", "title", "titleSize", "buttonSize", "buttonSpacing",
@@ -112,6 +156,11 @@ HudLayout HudBuilder::Read(const ContentNode& hud) {
     l.upgradeBarScale = row.Float("scale", l.upgradeBarScale, 1.0f, 1000.0f);
     l.elementSize = row.Float("elementSize", l.elementSize, 0.05f, 2.0f);
     l.elementColor = row.ColorValue("elementColor", l.elementColor);
+    ContentNode hint = hud.Object("controlsHint", true);
+    hint.ExpectOnly({"keyboard", "gamepad", "seconds"});
+    l.hintKeyboard = hint.String("keyboard", l.hintKeyboard);
+    l.hintGamepad = hint.String("gamepad", l.hintGamepad);
+    l.hintSeconds = hint.Float("seconds", l.hintSeconds, 0.0f, 600.0f);
     return l;
 }
 
@@ -120,16 +169,26 @@ void HudBuilder::Build(const HudLayout& l) {
     canvas.SetActive(false);  // completed before its components are created
     PlayerBars& bars = canvas.AddComponent<PlayerBars>();
 
-    bars.HealthBar = Ref<GameObject>(
-        Bar(canvas, "HealthBar", {l.healthBar, {0, 0}, {0, 0.5f}, {40, 60}}, l.healthColor));
+    GameObject& health =
+        Bar(canvas, "HealthBar", {l.healthBar, {0, 0}, {0, 0.5f}, {40, 60}}, l.healthColor);
+    bars.HealthBar = Ref<GameObject>(health);
+    // The number sits on the frame, not on the fill, which shrinks with the health.
+    GameObject& healthFrame = health.transform().parent()->gameObject();
+    Text& healthText =
+        WidgetFactory::Label(healthFrame, "HealthText",
+                             {l.healthBar, {0.5f, 0.5f}, {0.5f, 0.5f}, {}}, "", l.healthTextSize);
+    healthText.outline = true;
+    canvas.AddComponent<HealthNumber>().Label = Ref<Text>(healthText);
     bars.EXPBar = Ref<GameObject>(
-        Bar(canvas, "EXPBar", {l.expBar, {0.5f, 1}, {0.5f, 1}, {60, -24}}, l.expColor));
-    float left = -l.expBar.x / 2.0f;
-    WidgetFactory::Label(canvas, "LevelCaption", {{80, 40}, {0.5f, 1}, {1, 1}, {left + 40, -12}},
-                         "LV", l.levelSize * 0.6f, TextAlignment::Right);
+        Bar(canvas, "EXPBar", {l.expBar, {0.5f, 1}, {0.5f, 1}, {0, l.expBarY}}, l.expColor));
+    // The level under the bar's left end: "LV" and the number.
+    const float left = -l.expBar.x / 2.0f;
+    const float under = l.expBarY - l.expBar.y - 16.0f;
+    WidgetFactory::Label(canvas, "LevelCaption", {{60, 44}, {0.5f, 1}, {0, 1}, {left, under - 4}},
+                         "LV", l.levelSize * 0.6f, TextAlignment::Left);
     Text& level =
-        WidgetFactory::Label(canvas, "Level", {{90, 50}, {0.5f, 1}, {1, 1}, {left + 130, -8}}, "1",
-                             l.levelSize, TextAlignment::Left);
+        WidgetFactory::Label(canvas, "Level", {{140, 52}, {0.5f, 1}, {0, 1}, {left + 60, under}},
+                             "1", l.levelSize, TextAlignment::Left);
     level.outline = true;
     bars.Level = Ref<Text>(level);
 
@@ -147,7 +206,9 @@ void HudBuilder::Build(const HudLayout& l) {
     GameObject& row = WidgetFactory::Widget(
         canvas, "UpgradeBar", {{1, 1}, {0.5f, 0}, {0.5f, 0.5f}, l.upgradeBarPosition});
     row.transform().SetLocalScale({l.upgradeBarScale, l.upgradeBarScale, 1.0f});
-    row.AddComponent<PlayerUpgradeBar>(&UpgradeElementTemplate(l));
+    PlayerUpgradeBar& upgradeBar = row.AddComponent<PlayerUpgradeBar>(&UpgradeElementTemplate(l));
+    HoverTip(canvas, upgradeBar, l);
+    ControlsLine(canvas, l);
 
     canvas.SetActive(true);
 }

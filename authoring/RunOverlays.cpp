@@ -5,8 +5,11 @@
 #include "Scripts/Misc/ScreenShakeOption.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/UI/FrameRateCounter.h"
 #include "Scripts/UI/MenuIndexPages.h"
 #include "Scripts/UI/OptionsMenu.h"
+#include "Scripts/UI/OwnedUpgradeList.h"
+#include "Scripts/UI/PreferenceToggle.h"
 #include "Scripts/UI/TransitionIfControllerConnected.h"
 #include "Scripts/UIFunctionality.h"
 #include "authoring/ScreenLayout.h"
@@ -41,6 +44,43 @@ Button& Row(const Overlay& o, GameObject& page, const char* name, int row, const
     return b;
 }
 
+// A row of an options page: wider than a menu button, since its label carries the setting's value.
+Button& OptionRow(const Overlay& o, GameObject& page, const char* name, int row,
+                  const std::string& label, const char* action, OperationArg arg = {}) {
+    float y = o.style.optionsTop - o.style.optionRowSpacing * static_cast<float>(row);
+    Button& b = ScreenLayout::MakeButton(
+        page, name, {o.style.optionRowSize, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}}, label, o.style);
+    if (action) ScreenLayout::Bind(b, o.actions, action, std::move(arg));
+    return b;
+}
+
+// A row of the options kept under a preference key of its own.
+Button& PreferenceRow(const Overlay& o, GameObject& page, const char* name, int row,
+                      const char* key, const char* caption, bool defaultOn) {
+    Button& b = OptionRow(o, page, name, row, caption, nullptr);
+    PreferenceToggle& toggle = b.gameObject().AddComponent<PreferenceToggle>();
+    toggle.Key = key;
+    toggle.Caption = caption;
+    toggle.DefaultOn = defaultOn;
+    toggle.Label = Ref<Text>(b.gameObject().GetComponentInChildren<Text>(true));
+    ScreenLayout::Bind(b, toggle, "Toggle");
+    return b;
+}
+
+// Beside the pause menu's buttons: what the player owns, with each upgrade's text.
+void OwnedList(const Overlay& o, GameObject& page) {
+    Image& panel = WidgetFactory::Panel(page, "OwnedUpgrades",
+                                        {{600, 520}, {0.5f, 0.5f}, {0, 0.5f}, {330, -20}},
+                                        o.style.panel, WidgetFactory::Rounded());
+    panel.raycastTarget = false;
+    Text& text =
+        ScreenLayout::Body(panel.gameObject(), "List", {{560, 490}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
+                           "", o.style, TextAlignment::Left);
+    text.fontSize = o.style.bodySize * 0.7f;
+    text.verticalAlignment = VerticalAlignment::Top;
+    panel.gameObject().AddComponent<OwnedUpgradeList>().Label = Ref<Text>(text);
+}
+
 // A click on `from` also moves a gamepad user's selection onto `to` on the page it opens.
 void LeadsTo(Button& from, Button& to) {
     TransitionIfControllerConnected& t =
@@ -62,6 +102,7 @@ void BuildPause(const Overlay& o, UIManager& ui) {
     Button& resume = Row(o, main, "ResumeButton", 0, "Resume", "UnpauseGame");
     Row(o, main, "OptionsButton", 1, "Options", "EnterOptionsFromPause");
     Button& leave = Row(o, main, "LeaveButton", 2, "Leave run", "SetPauseIndex", 1);
+    OwnedList(o, main);
     PageEntry(main, resume, resume);
 
     GameObject& confirm = Page(panel, "LeavePage", pages);
@@ -78,7 +119,7 @@ void BuildPause(const Overlay& o, UIManager& ui) {
 // A toggle button whose label is the options panel's text for that setting.
 Button& Toggle(const Overlay& o, GameObject& page, const char* name, int row,
                const char* placeholder, const char* action, Ref<Text>& label) {
-    Button& b = Row(o, page, name, row, placeholder, action);
+    Button& b = OptionRow(o, page, name, row, placeholder, action);
     label = Ref<Text>(b.gameObject().GetComponentInChildren<Text>(true));
     return b;
 }
@@ -90,10 +131,11 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     pages.controller = ui.OptionsMenuAnimator;
 
     GameObject& main = Page(panel, "MainPage", pages);
-    Button& graphics = Row(o, main, "GraphicsButton", 0, "Graphics", "SetOptionsIndex", 1);
-    Button& audio = Row(o, main, "AudioButton", 1, "Audio", "SetOptionsIndex", 2);
-    Button& controls = Row(o, main, "ControlsButton", 2, "Controls", "SetOptionsIndex", 3);
-    Button& leave = Row(o, main, "BackButton", 3, o.texts.Text("back"), "EnterPauseFromOptions");
+    Button& graphics = OptionRow(o, main, "GraphicsButton", 0, "Graphics", "SetOptionsIndex", 1);
+    Button& audio = OptionRow(o, main, "AudioButton", 1, "Audio", "SetOptionsIndex", 2);
+    Button& controls = OptionRow(o, main, "ControlsButton", 2, "Controls", "SetOptionsIndex", 3);
+    Button& leave =
+        OptionRow(o, main, "BackButton", 3, o.texts.Text("back"), "EnterPauseFromOptions");
     PageEntry(main, graphics, leave);
 
     GameObject& display = Page(panel, "GraphicsPage", pages);
@@ -103,15 +145,15 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     Toggle(o, display, "WindowModeButton", 2, "Window mode", "ToggleWindowMode", menu.WindowMode);
     Toggle(o, display, "VSyncButton", 3, "VSync", "ToggleVSYNC", menu.VSync);
     Toggle(o, display, "FPSButton", 4, "Frame rate", "ToggleFPS", menu.FPS);
-    Row(o, display, "ApplyButton", 5, "Apply", "ApplyGraphicsSettings");
+    OptionRow(o, display, "ApplyButton", 5, "Apply", "ApplyGraphicsSettings");
     Button& displayBack =
-        Row(o, display, "BackButton", 6, o.texts.Text("back"), "SetOptionsIndex", 0);
+        OptionRow(o, display, "BackButton", 6, o.texts.Text("back"), "SetOptionsIndex", 0);
     PageEntry(display, resolution, displayBack);
 
     GameObject& sound = Page(panel, "AudioPage", pages);
     Ref<OptionsMenu> owner(menu);
     auto slider = [&](const char* name, int row, Ref<Slider>& field) -> Slider& {
-        float y = kFirstRow - o.style.buttonSpacing * static_cast<float>(row);
+        float y = o.style.optionsTop - o.style.optionRowSpacing * static_cast<float>(row);
         ScreenLayout::Body(sound, std::string(name) + "Caption",
                            {{300, 60}, {0.5f, 0.5f}, {1, 0.5f}, {-200, y}}, name, o.style,
                            TextAlignment::Right);
@@ -127,7 +169,8 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     Slider& master = slider("Master", 0, menu.Master);
     slider("Effects", 1, menu.SFX);
     slider("Music", 2, menu.Music);
-    Button& soundBack = Row(o, sound, "BackButton", 4, o.texts.Text("back"), "SetOptionsIndex", 0);
+    Button& soundBack =
+        OptionRow(o, sound, "BackButton", 4, o.texts.Text("back"), "SetOptionsIndex", 0);
     PageEntry(sound, soundBack, soundBack);
     // The audio page opens on its first slider, which left and right then move.
     audio.onClick.AddListener([m = Ref<Slider>(master)](const OperationArg&) {
@@ -140,11 +183,14 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     Toggle(o, input, "AimButton", 1, "Face the move direction", "ToggleMoveWithAim",
            menu.AimInMove);
     // Kept apart from the settings service: its own component, label and preference key.
-    Button& shake = Row(o, input, "ScreenShakeButton", 2, "Screen Shake", nullptr);
+    Button& shake = OptionRow(o, input, "ScreenShakeButton", 2, "Screen Shake", nullptr);
     ScreenShakeOption& shakeOption = shake.gameObject().AddComponent<ScreenShakeOption>();
     shakeOption.Label = Ref<Text>(shake.gameObject().GetComponentInChildren<Text>(true));
     ScreenLayout::Bind(shake, shakeOption, "ToggleScreenShake");
-    Button& inputBack = Row(o, input, "BackButton", 3, o.texts.Text("back"), "SetOptionsIndex", 0);
+    PreferenceRow(o, input, "FrameRateButton", 3, FrameRateCounter::kKey, "Frame Rate Counter",
+                  false);
+    Button& inputBack =
+        OptionRow(o, input, "BackButton", 4, o.texts.Text("back"), "SetOptionsIndex", 0);
     PageEntry(input, autofire, inputBack);
 
     LeadsTo(graphics, resolution);
@@ -154,13 +200,22 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     LeadsTo(inputBack, controls);
 }
 
+// Below the middle of the screen, where the player stands and falls.
+Button& EndRow(const Overlay& o, GameObject& panel, const char* name, int row,
+               const std::string& label, const char* action) {
+    Button& b = ScreenLayout::ColumnButton(panel, name, row, o.style.endButtonsY, label, o.style);
+    ScreenLayout::Bind(b, o.actions, action);
+    return b;
+}
+
 void BuildEnd(const Overlay& o, GameObject& panel, bool victory) {
-    Button& results = Row(o, panel, "ResultsButton", victory ? 1 : 0, "See results", "GoToResults");
+    Button& results =
+        EndRow(o, panel, "ResultsButton", victory ? 1 : 0, "See results", "GoToResults");
     if (!victory) {
         PageEntry(panel, results, results);
         return;
     }
-    Button& loop = Row(o, panel, "LoopButton", 0, "Loop: a harder dungeon", "LoopGame");
+    Button& loop = EndRow(o, panel, "LoopButton", 0, "Loop: a harder dungeon", "LoopGame");
     PageEntry(panel, loop, results);
 }
 

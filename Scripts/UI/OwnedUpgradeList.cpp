@@ -1,0 +1,31 @@
+#include "Scripts/UI/OwnedUpgradeList.h"
+
+#include <string>
+
+#include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Upgrades/Upgrade.h"
+
+namespace orvo {
+
+void OwnedUpgradeList::OnEnable() {
+    Text* label = Label.get();
+    PlayerData* data = PlayerData::instance();
+    Entity* player = data ? data->PlayerEntity.get() : nullptr;
+    if (!label) return;
+    std::string text = "<color=#ffd95a>Your upgrades</color>";
+    const int count = player ? static_cast<int>(player->Upgrades.size()) : 0;
+    if (count == 0) text += "\nNone yet: level up to choose some.";
+    // With more entries than lines, the last line counts the rest.
+    const int listed = count > MaxLines ? MaxLines - 1 : count;
+    for (int i = 0; i < listed; ++i) {
+        const UpgradeContainer& c = player->Upgrades[static_cast<size_t>(i)];
+        if (!c.Upgrade) continue;
+        text += "\n" + c.Upgrade->UpgradeName;
+        if (c.Stack > 1) text += " x" + std::to_string(c.Stack);
+        text += "<color=#9aa3b8>  " + c.Upgrade->UpgradeShortDescription + "</color>";
+    }
+    if (listed < count) text += "\nand " + std::to_string(count - listed) + " more";
+    label->text = std::move(text);
+}
+
+}  // namespace orvo
