@@ -17,6 +17,7 @@
 #include "Scripts/UIFunctionality.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "desktop/LayoutInspector.h"
+#include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputSystem.h"
@@ -42,7 +43,7 @@ struct WindowShape {
 // tables and an ultra-wide monitor.
 const WindowShape kShapes[] = {
     {"1280 x 720", 1280, 720},
-    {"smallest 960 x 540", 960, 540},
+    {"the smallest window", DesktopOptions{}.minimumWidth, DesktopOptions{}.minimumHeight},
     {"4:3 1280 x 960", 1280, 960},
     {"ultra-wide 2560 x 1080", 2560, 1080},
 };
