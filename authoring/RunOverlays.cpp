@@ -15,6 +15,7 @@
 #include "authoring/ScreenLayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 
 namespace orvo {
@@ -67,18 +68,30 @@ Button& PreferenceRow(const Overlay& o, GameObject& page, const char* name, int 
     return b;
 }
 
-// Beside the pause menu's buttons: what the player owns, with each upgrade's text.
+// Beside the pause menu's buttons: what the player owns, with each upgrade's text, on a panel as
+// high as its lines (hanging from the level of the first button).
 void OwnedList(const Overlay& o, GameObject& page) {
+    constexpr float kPadding = 15.0f;
+    const float fontSize = o.style.bodySize * 0.7f;
     Image& panel = WidgetFactory::Panel(page, "OwnedUpgrades",
-                                        {{600, 520}, {0.5f, 0.5f}, {0, 0.5f}, {330, -20}},
+                                        {{600, 100}, {0.5f, 0.5f}, {0, 1}, {330, kFirstRow + 40}},
                                         o.style.panel, WidgetFactory::Rounded());
     panel.raycastTarget = false;
-    Text& text =
-        ScreenLayout::Body(panel.gameObject(), "List", {{560, 490}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
-                           "", o.style, TextAlignment::Left);
-    text.fontSize = o.style.bodySize * 0.7f;
+    GameObject& area = WidgetFactory::Stretched(panel.gameObject(), "List");
+    RectTransform& inset = *area.GetComponent<RectTransform>();
+    inset.insetMin = {20, kPadding};
+    inset.insetMax = {20, kPadding};
+    Text& text = area.AddComponent<Text>();
+    text.fontSize = fontSize;
+    text.color = o.style.buttonText;
+    text.alignment = TextAlignment::Left;
     text.verticalAlignment = VerticalAlignment::Top;
-    panel.gameObject().AddComponent<OwnedUpgradeList>().Label = Ref<Text>(text);
+    OwnedUpgradeList& list = panel.gameObject().AddComponent<OwnedUpgradeList>();
+    list.Label = Ref<Text>(text);
+    list.Panel = Ref<RectTransform>(*panel.gameObject().GetComponent<RectTransform>());
+    // The drawn line height, and room for the last line's descent.
+    list.LineHeight = fontSize * 1.15f;
+    list.Padding = kPadding * 2.0f + 4.0f;
 }
 
 // A click on `from` also moves a gamepad user's selection onto `to` on the page it opens.

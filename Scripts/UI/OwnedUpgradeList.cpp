@@ -1,5 +1,6 @@
 #include "Scripts/UI/OwnedUpgradeList.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Scripts/Singletons/PlayerData.h"
@@ -25,6 +26,10 @@ void OwnedUpgradeList::OnEnable() {
         text += "<color=#9aa3b8>  " + c.Upgrade->UpgradeShortDescription + "</color>";
     }
     if (listed < count) text += "\nand " + std::to_string(count - listed) + " more";
+    if (RectTransform* panel = Panel.get()) {
+        const auto lines = 1 + std::count(text.begin(), text.end(), '\n');
+        panel->size.y = static_cast<float>(lines) * LineHeight + Padding;
+    }
     label->text = std::move(text);
 }
 
