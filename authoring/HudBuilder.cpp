@@ -4,6 +4,7 @@
 #include "Scripts/PlayerUpgradeBar.h"
 #include "Scripts/UI/ControlsHint.h"
 #include "Scripts/UI/HealthNumber.h"
+#include "Scripts/UI/RoomMap.h"
 #include "Scripts/UI/UpgradeButton.h"
 #include "Scripts/UI/UpgradeButtonTextUpdater.h"
 #include "Scripts/UI/UpgradeHoverTip.h"
@@ -125,11 +126,26 @@ void ControlsLine(GameObject& canvas, const HudLayout& l) {
     text.gameObject().SetActive(false);
 }
 
+// The optional map of the rooms seen, in the lower right corner.
+void Map(GameObject& canvas, const HudLayout& l) {
+    Image& frame =
+        WidgetFactory::Panel(canvas, "RoomMap", {l.mapSize, {1, 0}, {1, 0}, l.mapPosition},
+                             l.menuColor, WidgetFactory::Rounded());
+    frame.raycastTarget = false;
+    GameObject& tiles = WidgetFactory::Widget(
+        frame.gameObject(), "Rooms",
+        {{l.mapSize.x - 16, l.mapSize.y - 16}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}});
+    RoomMap& map = canvas.AddComponent<RoomMap>();
+    map.Panel = Ref<GameObject>(tiles);
+    frame.gameObject().SetActive(false);
+    map.Frame = Ref<GameObject>(frame.gameObject());
+}
+
 }  // namespace
 
 HudLayout HudBuilder::Read(const ContentNode& hud) {
     hud.ExpectOnly({"healthBar", "healthColor", "expBar", "expBarY", "healthTextSize", "expColor",
-                    "levelSize", "menu", "upgradeBar", "controlsHint"});
+                    "levelSize", "menu", "upgradeBar", "controlsHint", "map"});
     HudLayout l;
     l.healthBar = hud.Vector2Value("healthBar", l.healthBar);
     l.healthColor = hud.ColorValue("healthColor", l.healthColor);
@@ -156,6 +172,12 @@ HudLayout HudBuilder::Read(const ContentNode& hud) {
     l.upgradeBarScale = row.Float("scale", l.upgradeBarScale, 1.0f, 1000.0f);
     l.elementSize = row.Float("elementSize", l.elementSize, 0.05f, 2.0f);
     l.elementColor = row.ColorValue("elementColor", l.elementColor);
+    ContentNode map = hud.Object("map", true);
+    map.ExpectOnly({"size", "position"});
+    l.mapSize = map.Vector2Value("size", l.mapSize);
+    if (l.mapSize.x < 40 || l.mapSize.y < 40 || l.mapSize.x > 800 || l.mapSize.y > 800)
+        map.Fail("size", "must be between [40, 40] and [800, 800]");
+    l.mapPosition = map.Vector2Value("position", l.mapPosition);
     ContentNode hint = hud.Object("controlsHint", true);
     hint.ExpectOnly({"keyboard", "gamepad", "seconds"});
     l.hintKeyboard = hint.String("keyboard", l.hintKeyboard);
@@ -209,6 +231,7 @@ void HudBuilder::Build(const HudLayout& l) {
     PlayerUpgradeBar& upgradeBar = row.AddComponent<PlayerUpgradeBar>(&UpgradeElementTemplate(l));
     HoverTip(canvas, upgradeBar, l);
     ControlsLine(canvas, l);
+    Map(canvas, l);
 
     canvas.SetActive(true);
 }

@@ -38,6 +38,9 @@ struct HudLayout {
     std::string hintGamepad =
         "Left stick to move, right stick to aim, RT to attack, Start to pause";
     float hintSeconds = 12.0f;
+    // The optional map of the rooms seen: its size and its offset from the lower right corner.
+    Vector2 mapSize{200, 200};
+    Vector2 mapPosition{-30, 80};
 };
 
 // Builds the in-run HUD of a gameplay screen: health and experience bars with the level, the

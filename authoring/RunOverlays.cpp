@@ -10,6 +10,7 @@
 #include "Scripts/UI/OptionsMenu.h"
 #include "Scripts/UI/OwnedUpgradeList.h"
 #include "Scripts/UI/PreferenceToggle.h"
+#include "Scripts/UI/RoomMap.h"
 #include "Scripts/UI/TransitionIfControllerConnected.h"
 #include "Scripts/UIFunctionality.h"
 #include "authoring/ScreenLayout.h"
@@ -202,8 +203,9 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     ScreenLayout::Bind(shake, shakeOption, "ToggleScreenShake");
     PreferenceRow(o, input, "FrameRateButton", 3, FrameRateCounter::kKey, "Frame Rate Counter",
                   false);
+    PreferenceRow(o, input, "RoomMapButton", 4, RoomMap::kKey, "Room Map", false);
     Button& inputBack =
-        OptionRow(o, input, "BackButton", 4, o.texts.Text("back"), "SetOptionsIndex", 0);
+        OptionRow(o, input, "BackButton", 5, o.texts.Text("back"), "SetOptionsIndex", 0);
     PageEntry(input, autofire, inputBack);
 
     LeadsTo(graphics, resolution);

@@ -14,6 +14,7 @@
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/UI/FrameRateCounter.h"
+#include "Scripts/UI/RoomMap.h"
 #include "Scripts/UIFunctionality.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "desktop/LayoutInspector.h"
@@ -145,6 +146,7 @@ std::vector<const Upgrade*> LongestDescriptions() {
 
 TEST_F(LayoutCheckTest, EveryScreenFitsAtEveryWindowShape) {
     PlayerPrefs::SetInt(FrameRateCounter::kKey, 1);
+    PlayerPrefs::SetInt(RoomMap::kKey, 1);
     SaveFile& record = *FileManager::instance()->CurrentFile;
     record.BeatenGame = true;
     Actions().GoToRecords();

@@ -286,6 +286,16 @@ TEST_F(MenuWindowTest, AGamepadAloneUsesEveryScreen) {
 TEST_F(MenuWindowTest, TheJourneyWithTheMouseAlone) {
     prefix_ = "journey_mouse_";
     ExpectScreen("TitleScreen", MenuState::IDLE);
+    // The room map and the frame-rate counter on, by the mouse through the options.
+    Click("OptionsButton");
+    Click("ControlsButton");
+    Click("RoomMapButton");
+    Click("FrameRateButton");
+    ExpectScreen("Options", MenuState::OPTIONS);
+    EXPECT_EQ(MenuJourney::LabelText("Label"), "Autofire: ON");
+    Click("BackButton");
+    Click("BackButton");
+    ExpectScreen("TitleScreen", MenuState::IDLE);
     Click("PlayButton");
     ExpectScreen("CSS", MenuState::IDLE);
     Click("SelectButton");

@@ -4,14 +4,17 @@
 #include <filesystem>
 #include <string>
 
+#include "Scripts/Map/DungeonManager.h"
 #include "Scripts/PlayerUpgradeBar.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/UI/RoomMap.h"
 #include "Scripts/UIFunctionality.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputSystem.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UILayout.h"
@@ -94,6 +97,37 @@ TEST_F(RunScreenScenarioTest, TheOwnedUpgradeUnderThePointerIsNamedWithItsStacks
     InputSystem::Get().SetPointerPosition({0, 0});
     RunFrames(1, 1.0 / 60.0);
     EXPECT_FALSE(tipShown()) << "gone with the pointer";
+}
+
+TEST_F(RunScreenScenarioTest, TheRoomMapShowsTheRoomsSeenWhenItsOptionIsOn) {
+    RoomMap& map = *FindObjectOfType<RoomMap>();
+    const DungeonManager& dungeon = *FindObjectOfType<DungeonManager>();
+    ASSERT_GE(dungeon.Cells.size(), 3u);
+    GameObject& frame = *map.Frame;
+    EXPECT_FALSE(frame.activeSelf()) << "off on a first start";
+    EXPECT_EQ(map.RoomsSeen(), 1) << "the start room, counted with the map off too";
+
+    PlayerPrefs::SetInt(RoomMap::kKey, 1);
+    RunFrames(1, 1.0 / 60.0);
+    EXPECT_TRUE(frame.activeSelf());
+    GameObject& body = *PlayerData::instance()->PlayerObject;
+    for (size_t i : {size_t{1}, size_t{2}, size_t{1}}) {
+        body.transform().SetPosition(dungeon.CellToWorld(dungeon.Cells[i]));
+        RunFrames(1, 1.0 / 60.0);
+    }
+    EXPECT_EQ(map.RoomsSeen(), 3) << "a room seen again counts once";
+    int shownTiles = 0;
+    for (Transform* tile : map.Panel->transform().children())
+        shownTiles += tile->gameObject().activeSelf() ? 1 : 0;
+    EXPECT_EQ(shownTiles, 3) << "only the rooms seen are drawn";
+
+    UIManager::instance()->menuState = MenuState::UPGRADESELECT;
+    RunFrames(1, 1.0 / 60.0);
+    EXPECT_FALSE(frame.activeSelf()) << "not under the level-up choice";
+    UIManager::instance()->menuState = MenuState::GAMEPLAY;
+    PlayerPrefs::SetInt(RoomMap::kKey, 0);
+    RunFrames(1, 1.0 / 60.0);
+    EXPECT_FALSE(frame.activeSelf());
 }
 
 // The gravestone and stain rise where the player fell, at the middle of the view: the game-over
