@@ -46,11 +46,7 @@ void CreditsScreen::BuildOptionsBackdrop(const ScreenTexts& t) {
                                       {{1200, band}, {0.5f, 1}, {0.5f, 0.5f}, {0, -band * 0.5f}},
                                       t.Text("gameName"), t.style.headingSize);
     name.color = t.style.accent;
-    // How to get around, as on the title.
-    Text& hint = ScreenLayout::Body(screen, "Hint", {{1700, 40}, {0.5f, 0}, {0.5f, 0}, {0, 34}},
-                                    t.Text("titleHint"), t.style);
-    hint.fontSize = t.style.bodySize * 0.7f;
-    hint.color = t.style.muted;
+    ScreenLayout::NavigationHint(screen, t);
 }
 
 }  // namespace orvo

@@ -126,6 +126,15 @@ void ScreenLayout::BackPath(GameObject& holder, Button& back) {
     holder.AddComponent<BackButtonFunctionality>().TargetButton = Ref<Button>(back);
 }
 
+Text& ScreenLayout::NavigationHint(GameObject& screen, const ScreenTexts& texts) {
+    const ScreenStyle& s = texts.style;
+    Text& hint = Body(screen, "Hint", {{1700, 40}, {0.5f, 0}, {0.5f, 0}, {0, 34}},
+                      texts.Text("titleHint"), s);
+    hint.fontSize = s.bodySize * 0.7f;
+    hint.color = s.muted;
+    return hint;
+}
+
 void ScreenLayout::FirstSelection(Button& button) {
     button.gameObject().AddComponent<SelectIfControllerConnected>();
 }

@@ -43,6 +43,8 @@ class ScreenLayout {
                      OperationArg arg = {});
     // MenuBack (Escape, Backspace, B) selects `back` while this holder is active.
     static void BackPath(GameObject& holder, Button& back);
+    // The line at the foot of a screen on how to get around its menus.
+    static Text& NavigationHint(GameObject& screen, const ScreenTexts& texts);
     // A gamepad user always has a selection: `button` while nothing else is.
     static void FirstSelection(Button& button);
 };

@@ -89,10 +89,7 @@ void TitleScreen::Build(const ScreenTexts& t) {
     ScreenLayout::FirstSelection(*first);
     // Back on the title goes to Quit, which still needs a press.
     ScreenLayout::BackPath(screen, *last);
-    Text& hint = ScreenLayout::Body(screen, "Hint", {{1700, 40}, {0.5f, 0}, {0.5f, 0}, {0, 34}},
-                                    t.Text("titleHint"), s);
-    hint.fontSize = s.bodySize * 0.7f;
-    hint.color = s.muted;
+    ScreenLayout::NavigationHint(screen, t);
     Disclaimer(screen, t);
 }
 
