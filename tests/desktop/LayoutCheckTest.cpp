@@ -183,6 +183,18 @@ TEST_F(LayoutCheckTest, EveryScreenFitsAtEveryWindowShape) {
     Frames(3);
     Check("level-up with " + longest[0]->UpgradeName + ", " + longest[1]->UpgradeName + ", " +
           longest[2]->UpgradeName);
+    // Every other card of the catalogue too, three at a time, at the default window.
+    const std::vector<const Upgrade*>& catalogue = data.allUpgrades;
+    const size_t last = catalogue.size() - 1;
+    for (size_t i = 0; i < catalogue.size(); i += 3) {
+        ui().menuState = MenuState::GAMEPLAY;
+        Frames(1);
+        ui().QueueUpgrades(catalogue[i], catalogue[std::min(i + 1, last)],
+                           catalogue[std::min(i + 2, last)]);
+        Frames(2);
+        for (std::string& fault : inspector_.Faults("level-up with " + catalogue[i]->UpgradeName))
+            faults_.push_back(std::move(fault));
+    }
     ui().menuState = MenuState::GAMEPLAY;
     Frames(2);
     ui().PauseGame();
