@@ -23,6 +23,7 @@
 #include "platform/core/Screen.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -251,6 +252,38 @@ TEST_F(LayoutCheckTest, EveryScreenFitsAtEveryWindowShape) {
     std::string all;
     for (const std::string& f : faults_) all += "\n  " + f;
     EXPECT_TRUE(faults_.empty()) << faults_.size() << " layout faults:" << all;
+}
+
+// The character selection's models stand in a 3D view behind the canvas: each stays over its card
+// whatever the window's shape.
+TEST_F(LayoutCheckTest, EveryCharacterStandsOverItsCard) {
+    Actions().GoToCSS();
+    Frames(3);
+    for (const WindowShape& shape : kShapes) {
+        SCOPED_TRACE(shape.name);
+        Screen::NotifyResized(shape.width, shape.height);
+        Frames(1);
+        int cards = 0;
+        for (const auto& o : Engine::Get().objects()) {
+            if (o->name.rfind("Card ", 0) != 0 || !o->activeInHierarchy()) continue;
+            const std::string character = o->name.substr(5);
+            GameObject* stand = nullptr;
+            for (const auto& p : Engine::Get().objects())
+                if (p->name == "Pedestal " + character) stand = p.get();
+            ASSERT_NE(stand, nullptr) << character;
+            UILayout::Frame card;
+            ASSERT_TRUE(UILayout::FrameOf(*o, card));
+            Vector3 screen = Camera::main()->WorldToScreenPoint(stand->transform().position());
+            Vector2 at = UILayout::ScreenToCanvas({screen.x, screen.y});
+            EXPECT_GT(at.x, card.rect.x) << character;
+            EXPECT_LT(at.x, card.rect.max().x) << character;
+            EXPECT_GT(at.y, card.rect.max().y - 40.0f) << character << " stands on its card";
+            EXPECT_LT(at.y, card.rect.max().y + 120.0f) << character << " stands on its card";
+            ++cards;
+        }
+        EXPECT_GT(cards, 0);
+    }
+    Screen::NotifyResized(1280, 720);
 }
 
 }  // namespace
