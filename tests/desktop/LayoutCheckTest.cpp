@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Entity/Entity.h"
 #include "Scripts/PlayerUpgradeBar.h"
 #include "Scripts/SaveFile.h"
 #include "Scripts/Singletons/FileManager.h"
@@ -176,7 +177,16 @@ TEST_F(LayoutCheckTest, EveryScreenFitsAtEveryWindowShape) {
     Frames(2);
     Check("run HUD, first seconds");
     InputSystem::Get().SetPointerPosition({0, 0});
-    GameManager::instance()->currentTime = 6000.0f;
+    // Late in a long run: three-digit minutes, loops, the boss's bar, a big DPS.
+    GameManager& game = *GameManager::instance();
+    game.currentTime = 6000.0f;
+    game.Loops = 12;
+    game.DPS = 1234567;
+    GameObject& boss = CreateGameObject("Boss");
+    Entity& bossEntity = boss.AddComponent<Entity>();
+    bossEntity.stats.MaxHP = 100.0f;
+    bossEntity.stats.CurrentHP = 60.0f;
+    game.BossEntity = Ref<Entity>(bossEntity);
     Frames(3);
     Check("run HUD");
     std::vector<const Upgrade*> longest = LongestDescriptions();
