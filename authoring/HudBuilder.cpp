@@ -46,24 +46,24 @@ UpgradeButton& ChoiceButton(GameObject& menu, int index, const HudLayout& l) {
     choice.thisButton = Ref<Button>(button);
     // Icon, name, then the description down to the card's foot: the catalogue's longest
     // descriptions take seven lines at this width.
-    constexpr float kIcon = 110.0f, kNameTop = 146.0f, kDescriptionTop = 214.0f, kFoot = 16.0f;
-    Image& icon = WidgetFactory::Panel(b, "Icon", {{kIcon, kIcon}, {0.5f, 1}, {0.5f, 1}, {0, -24}},
-                                       Color::white());
+    constexpr float kFoot = 16.0f;
+    Image& icon = WidgetFactory::Panel(
+        b, "Icon", {{l.cardIcon, l.cardIcon}, {0.5f, 1}, {0.5f, 1}, {0, -24}}, Color::white());
     icon.raycastTarget = false;
     choice.Icon = Ref<Image>(icon);
 
     GameObject& texts = WidgetFactory::Stretched(b, "Texts");
     UpgradeButtonTextUpdater& updater = texts.AddComponent<UpgradeButtonTextUpdater>();
     Text& name = WidgetFactory::Label(
-        texts, "Name", {{l.buttonSize.x - 40, 60}, {0.5f, 1}, {0.5f, 1}, {0, -kNameTop}}, "",
+        texts, "Name", {{l.buttonSize.x - 40, 60}, {0.5f, 1}, {0.5f, 1}, {0, -l.cardNameTop}}, "",
         l.nameSize);
     name.color = l.nameColor;
     Text& desc =
         WidgetFactory::Label(texts, "Description",
-                             {{l.buttonSize.x - 50, l.buttonSize.y - kDescriptionTop - kFoot},
+                             {{l.buttonSize.x - 50, l.buttonSize.y - l.cardDescriptionTop - kFoot},
                               {0.5f, 1},
                               {0.5f, 1},
-                              {0, -kDescriptionTop}},
+                              {0, -l.cardDescriptionTop}},
                              "", l.nameSize * 0.68f);
     desc.verticalAlignment = VerticalAlignment::Top;
     updater.UpgradeName = Ref<Text>(name);
@@ -99,11 +99,12 @@ const Template& UpgradeElementTemplate(const HudLayout& l) {
 void HoverTip(GameObject& canvas, PlayerUpgradeBar& row, const HudLayout& l) {
     const float rowTop = l.upgradeBarPosition.y + l.elementSize * l.upgradeBarScale * 0.5f;
     Image& tip = WidgetFactory::Panel(canvas, "UpgradeTip",
-                                      {{720, 80}, {0.5f, 0}, {0.5f, 0}, {0, rowTop + 10}},
+                                      {l.tipSize, {0.5f, 0}, {0.5f, 0}, {0, rowTop + 10}},
                                       l.menuColor, WidgetFactory::Rounded());
     tip.raycastTarget = false;
-    Text& text = WidgetFactory::Label(tip.gameObject(), "Text",
-                                      {{700, 76}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}}, "", 28.0f);
+    Text& text = WidgetFactory::Label(
+        tip.gameObject(), "Text",
+        {{l.tipSize.x - 20, l.tipSize.y - 4}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}}, "", l.tipTextSize);
     text.color = l.nameColor;
     UpgradeHoverTip& hover = canvas.AddComponent<UpgradeHoverTip>();
     hover.Bar = Ref<PlayerUpgradeBar>(row);
@@ -116,7 +117,9 @@ void HoverTip(GameObject& canvas, PlayerUpgradeBar& row, const HudLayout& l) {
 void ControlsLine(GameObject& canvas, const HudLayout& l) {
     const float rowTop = l.upgradeBarPosition.y + l.elementSize * l.upgradeBarScale * 0.5f;
     Text& text = WidgetFactory::Label(
-        canvas, "ControlsHint", {{1500, 50}, {0.5f, 0}, {0.5f, 0}, {0, rowTop + 110}}, "", 30.0f);
+        canvas, "ControlsHint",
+        {{1500, l.hintTextSize * 1.6f}, {0.5f, 0}, {0.5f, 0}, {0, rowTop + 110}}, "",
+        l.hintTextSize);
     text.outline = true;
     ControlsHint& hint = canvas.AddComponent<ControlsHint>();
     hint.Label = Ref<Text>(text);
@@ -145,7 +148,7 @@ void Map(GameObject& canvas, const HudLayout& l) {
 
 HudLayout HudBuilder::Read(const ContentNode& hud) {
     hud.ExpectOnly({"healthBar", "healthColor", "expBar", "expBarY", "healthTextSize", "expColor",
-                    "levelSize", "menu", "upgradeBar", "controlsHint", "map"});
+                    "levelSize", "menu", "upgradeBar", "controlsHint", "map", "upgradeTip"});
     HudLayout l;
     l.healthBar = hud.Vector2Value("healthBar", l.healthBar);
     l.healthColor = hud.ColorValue("healthColor", l.healthColor);
@@ -156,7 +159,8 @@ HudLayout HudBuilder::Read(const ContentNode& hud) {
     l.levelSize = hud.Float("levelSize", l.levelSize, 4.0f, 200.0f);
     ContentNode m = hud.Object("menu");
     m.ExpectOnly({"size", "color", "title", "titleSize", "buttonSize", "buttonSpacing",
-                  "buttonColor", "nameSize", "nameColor"});
+                  "buttonColor", "nameSize", "nameColor", "cardIcon", "cardNameTop",
+                  "cardDescriptionTop"});
     l.menuSize = m.Vector2Value("size", l.menuSize);
     l.menuColor = m.ColorValue("color", l.menuColor);
     l.menuTitle = m.String("title", l.menuTitle);
@@ -166,6 +170,10 @@ HudLayout HudBuilder::Read(const ContentNode& hud) {
     l.buttonColor = m.ColorValue("buttonColor", l.buttonColor);
     l.nameSize = m.Float("nameSize", l.nameSize, 4.0f, 200.0f);
     l.nameColor = m.ColorValue("nameColor", l.nameColor);
+    l.cardIcon = m.Float("cardIcon", l.cardIcon, 8.0f, l.buttonSize.y);
+    l.cardNameTop = m.Float("cardNameTop", l.cardNameTop, 0.0f, l.buttonSize.y);
+    l.cardDescriptionTop =
+        m.Float("cardDescriptionTop", l.cardDescriptionTop, l.cardNameTop, l.buttonSize.y - 40.0f);
     ContentNode row = hud.Object("upgradeBar");
     row.ExpectOnly({"position", "scale", "elementSize", "elementColor"});
     l.upgradeBarPosition = row.Vector2Value("position", l.upgradeBarPosition);
@@ -179,10 +187,17 @@ HudLayout HudBuilder::Read(const ContentNode& hud) {
         map.Fail("size", "must be between [40, 40] and [800, 800]");
     l.mapPosition = map.Vector2Value("position", l.mapPosition);
     ContentNode hint = hud.Object("controlsHint", true);
-    hint.ExpectOnly({"keyboard", "gamepad", "seconds"});
+    hint.ExpectOnly({"keyboard", "gamepad", "seconds", "textSize"});
     l.hintKeyboard = hint.String("keyboard", l.hintKeyboard);
     l.hintGamepad = hint.String("gamepad", l.hintGamepad);
     l.hintSeconds = hint.Float("seconds", l.hintSeconds, 0.0f, 600.0f);
+    l.hintTextSize = hint.Float("textSize", l.hintTextSize, 8.0f, 100.0f);
+    ContentNode tip = hud.Object("upgradeTip", true);
+    tip.ExpectOnly({"size", "textSize"});
+    l.tipSize = tip.Vector2Value("size", l.tipSize);
+    if (l.tipSize.x < 100 || l.tipSize.y < 30 || l.tipSize.x > 1800 || l.tipSize.y > 300)
+        tip.Fail("size", "must be between [100, 30] and [1800, 300]");
+    l.tipTextSize = tip.Float("textSize", l.tipTextSize, 8.0f, l.tipSize.y);
     return l;
 }
 

@@ -27,6 +27,11 @@ struct HudLayout {
     float buttonSpacing = 480.0f;
     Color buttonColor{0.16f, 0.2f, 0.3f, 1};
     float nameSize = 38.0f;
+    // A choice card from the top: the icon's size, then where the name and the description
+    // start; the description runs down to the card's foot.
+    float cardIcon = 110.0f;
+    float cardNameTop = 146.0f;
+    float cardDescriptionTop = 214.0f;
     Color nameColor{1.0f, 0.85f, 0.35f, 1};
     Vector2 upgradeBarPosition{0, 140};
     float upgradeBarScale = 110.0f;
@@ -38,6 +43,10 @@ struct HudLayout {
     std::string hintGamepad =
         "Left stick to move, right stick to aim, RT to attack, Start to pause";
     float hintSeconds = 12.0f;
+    float hintTextSize = 30.0f;
+    // The tip naming the owned upgrade under the pointer.
+    Vector2 tipSize{720, 80};
+    float tipTextSize = 28.0f;
     // The optional map of the rooms seen: its size and its offset from the lower right corner.
     Vector2 mapSize{200, 200};
     Vector2 mapPosition{-30, 80};

@@ -58,7 +58,7 @@ Button& OptionRow(const Overlay& o, GameObject& page, const char* name, int row,
 
 // A row of the options kept under a preference key of its own.
 Button& PreferenceRow(const Overlay& o, GameObject& page, const char* name, int row,
-                      const char* key, const char* caption, bool defaultOn) {
+                      const char* key, const std::string& caption, bool defaultOn) {
     Button& b = OptionRow(o, page, name, row, caption, nullptr);
     PreferenceToggle& toggle = b.gameObject().AddComponent<PreferenceToggle>();
     toggle.Key = key;
@@ -75,7 +75,10 @@ void OwnedList(const Overlay& o, GameObject& page) {
     constexpr float kPadding = 15.0f;
     const float fontSize = o.style.bodySize * 0.7f;
     Image& panel = WidgetFactory::Panel(page, "OwnedUpgrades",
-                                        {{600, 100}, {0.5f, 0.5f}, {0, 1}, {330, kFirstRow + 40}},
+                                        {{o.style.ownedListWidth, 100},
+                                         {0.5f, 0.5f},
+                                         {0, 1},
+                                         {o.style.ownedListLeft, kFirstRow + 40}},
                                         o.style.panel, WidgetFactory::Rounded());
     panel.raycastTarget = false;
     GameObject& area = WidgetFactory::Stretched(panel.gameObject(), "List");
@@ -89,6 +92,9 @@ void OwnedList(const Overlay& o, GameObject& page) {
     text.verticalAlignment = VerticalAlignment::Top;
     OwnedUpgradeList& list = panel.gameObject().AddComponent<OwnedUpgradeList>();
     list.Label = Ref<Text>(text);
+    list.Heading = o.texts.Text("ownedUpgrades");
+    list.NoneText = o.texts.Text("noUpgrades");
+    list.MoreText = o.texts.Text("moreUpgrades");
     list.Panel = Ref<RectTransform>(*panel.gameObject().GetComponent<RectTransform>());
     // The drawn line height, and room for the last line's descent.
     list.LineHeight = fontSize * 1.15f;
@@ -201,9 +207,10 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     ScreenShakeOption& shakeOption = shake.gameObject().AddComponent<ScreenShakeOption>();
     shakeOption.Label = Ref<Text>(shake.gameObject().GetComponentInChildren<Text>(true));
     ScreenLayout::Bind(shake, shakeOption, "ToggleScreenShake");
-    PreferenceRow(o, input, "FrameRateButton", 3, FrameRateCounter::kKey, "Frame Rate Counter",
+    PreferenceRow(o, input, "FrameRateButton", 3, FrameRateCounter::kKey,
+                  o.texts.Text("frameRateOption"), false);
+    PreferenceRow(o, input, "RoomMapButton", 4, RoomMap::kKey, o.texts.Text("roomMapOption"),
                   false);
-    PreferenceRow(o, input, "RoomMapButton", 4, RoomMap::kKey, "Room Map", false);
     Button& inputBack =
         OptionRow(o, input, "BackButton", 5, o.texts.Text("back"), "SetOptionsIndex", 0);
     PageEntry(input, autofire, inputBack);

@@ -49,18 +49,23 @@ const std::vector<Pair> kTexts = {
     {"bossDefeated", "The boss has been defeated"},
     {"creditsHeading", "CREDITS"},
     {"optionsHeading", "OPTIONS"},
+    {"ownedUpgrades", "Your upgrades"},
+    {"noUpgrades", "None yet: level up to choose some."},
+    {"moreUpgrades", "and {0} more"},
+    {"frameRateOption", "Frame Rate Counter"},
+    {"roomMapOption", "Room Map"},
 };
 
 const std::string kMissing;
 
 ScreenStyle ReadStyle(const ContentNode& s) {
-    s.ExpectOnly({"background",       "band",       "panel",         "button",
-                  "buttonText",       "accent",     "gold",          "muted",
-                  "locked",           "titleSize",  "headingSize",   "buttonTextSize",
-                  "bodySize",         "buttonSize", "buttonSpacing", "optionRowSize",
-                  "optionRowSpacing", "optionsTop", "bandHeight",    "optionsBandHeight",
-                  "glowInset",        "titleNameY", "titleTaglineY", "titleButtonsTop",
-                  "badgePosition",    "endButtonsY"});
+    s.ExpectOnly({"background",       "band",        "panel",         "button",
+                  "buttonText",       "accent",      "gold",          "muted",
+                  "locked",           "titleSize",   "headingSize",   "buttonTextSize",
+                  "bodySize",         "buttonSize",  "buttonSpacing", "optionRowSize",
+                  "optionRowSpacing", "optionsTop",  "bandHeight",    "optionsBandHeight",
+                  "glowInset",        "titleNameY",  "titleTaglineY", "titleButtonsTop",
+                  "badgePosition",    "endButtonsY", "ownedListLeft", "ownedListWidth"});
     ScreenStyle st;
     st.background = s.ColorValue("background", st.background);
     st.band = s.ColorValue("band", st.band);
@@ -101,6 +106,8 @@ ScreenStyle ReadStyle(const ContentNode& s) {
     st.titleButtonsTop = s.Float("titleButtonsTop", st.titleButtonsTop, -500.0f, 500.0f);
     st.badgePosition = s.Vector2Value("badgePosition", st.badgePosition);
     st.endButtonsY = s.Float("endButtonsY", st.endButtonsY, -500.0f, 500.0f);
+    st.ownedListLeft = s.Float("ownedListLeft", st.ownedListLeft, 0.0f, 900.0f);
+    st.ownedListWidth = s.Float("ownedListWidth", st.ownedListWidth, 100.0f, 1200.0f);
     return st;
 }
 

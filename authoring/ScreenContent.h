@@ -47,6 +47,9 @@ struct ScreenStyle {
     // The game-over and victory buttons stand this far below the middle, clear of where the
     // player fell.
     float endButtonsY = -200.0f;
+    // The pause menu's list of owned upgrades: its left edge right of the middle, its width.
+    float ownedListLeft = 330.0f;
+    float ownedListWidth = 600.0f;
 };
 
 // What the character selection shows of one character, read from characters.json beside the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/RectTransform.h"
@@ -14,6 +16,10 @@ class OwnedUpgradeList : public Component {
   public:
     Ref<Text> Label;
     int MaxLines = 12;
+    std::string Heading = "Your upgrades";
+    std::string NoneText = "None yet";
+    // "{0}" stands for the number of entries left out.
+    std::string MoreText = "and {0} more";
     Ref<RectTransform> Panel;
     float LineHeight = 30.0f;
     float Padding = 30.0f;
