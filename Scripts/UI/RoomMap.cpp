@@ -83,7 +83,11 @@ void RoomMap::Update() {
                        !(ui && ui->menuState == MenuState::UPGRADESELECT);
     if (panel->activeSelf() != shown) panel->SetActive(shown);
     if (tiles_.empty()) {
-        if (!dungeon_) dungeon_ = Ref<DungeonManager>(FindObjectOfType<DungeonManager>());
+        // Looked for once: the search walks the whole scene.
+        if (!searched_) {
+            dungeon_ = Ref<DungeonManager>(FindObjectOfType<DungeonManager>());
+            searched_ = true;
+        }
         if (const DungeonManager* dungeon = dungeon_.get()) Build(*dungeon);
         if (tiles_.empty()) return;
     }

@@ -45,6 +45,7 @@ class RoomMap : public Component {
     std::vector<Tile> tiles_;
     Ref<DungeonManager> dungeon_;
     int here_ = -1;
+    bool searched_ = false;
 };
 
 }  // namespace orvo
