@@ -53,6 +53,11 @@ const std::vector<Pair> kTexts = {
     {"bossDefeated", "The boss has been defeated"},
     {"creditsHeading", "CREDITS"},
     {"optionsHeading", "OPTIONS"},
+    {"ownedUpgrades", "Your upgrades"},
+    {"noUpgrades", "None yet: level up to choose some."},
+    {"moreUpgrades", "and {0} more"},
+    {"frameRateOption", "Frame Rate Counter"},
+    {"roomMapOption", "Room Map"},
     {"dailyRun", "Daily Run"},
     {"ordinaryRun", "Ordinary run"},
     {"dailyHeading", "DAILY RUN"},
@@ -119,9 +124,13 @@ std::vector<MenuButton> ReadTitleMenu(const ContentNode& screens) {
 }
 
 ScreenStyle ReadStyle(const ContentNode& s) {
-    s.ExpectOnly({"background", "band", "panel", "button", "buttonText", "accent", "gold", "muted",
-                  "locked", "titleSize", "headingSize", "buttonTextSize", "bodySize", "buttonSize",
-                  "buttonSpacing"});
+    s.ExpectOnly({"background",       "band",        "panel",         "button",
+                  "buttonText",       "accent",      "gold",          "muted",
+                  "locked",           "titleSize",   "headingSize",   "buttonTextSize",
+                  "bodySize",         "buttonSize",  "buttonSpacing", "optionRowSize",
+                  "optionRowSpacing", "optionsTop",  "bandHeight",    "optionsBandHeight",
+                  "glowInset",        "titleNameY",  "titleTaglineY", "titleButtonsTop",
+                  "badgePosition",    "endButtonsY", "ownedListLeft", "ownedListWidth"});
     ScreenStyle st;
     st.background = s.ColorValue("background", st.background);
     st.band = s.ColorValue("band", st.band);
@@ -142,6 +151,28 @@ ScreenStyle ReadStyle(const ContentNode& s) {
         s.Fail("buttonSize", "must be between [40, 20] and [1900, 400]");
     }
     st.buttonSpacing = s.Float("buttonSpacing", st.buttonSpacing, st.buttonSize.y, 400.0f);
+    st.optionRowSize = s.Vector2Value("optionRowSize", st.optionRowSize);
+    st.optionRowSpacing = s.Float("optionRowSpacing", st.optionRowSpacing, 20.0f, 400.0f);
+    if (st.optionRowSize.x < st.buttonSize.x || st.optionRowSize.x > 1900 ||
+        st.optionRowSize.y < 20 || st.optionRowSize.y > st.optionRowSpacing) {
+        s.Fail("optionRowSize",
+               "must be at least as wide as buttonSize, at most 1900 wide, and "
+               "no higher than optionRowSpacing");
+    }
+    st.optionsTop = s.Float("optionsTop", st.optionsTop, -500.0f, 500.0f);
+    st.bandHeight = s.Float("bandHeight", st.bandHeight, 40.0f, 400.0f);
+    st.optionsBandHeight = s.Float("optionsBandHeight", st.optionsBandHeight, 40.0f, 400.0f);
+    st.glowInset = s.Vector2Value("glowInset", st.glowInset);
+    if (st.glowInset.x < 0 || st.glowInset.y < 0 || st.glowInset.x > 400 || st.glowInset.y > 200) {
+        s.Fail("glowInset", "must be between [0, 0] and [400, 200]");
+    }
+    st.titleNameY = s.Float("titleNameY", st.titleNameY, -1000.0f, 0.0f);
+    st.titleTaglineY = s.Float("titleTaglineY", st.titleTaglineY, -1000.0f, 0.0f);
+    st.titleButtonsTop = s.Float("titleButtonsTop", st.titleButtonsTop, -500.0f, 500.0f);
+    st.badgePosition = s.Vector2Value("badgePosition", st.badgePosition);
+    st.endButtonsY = s.Float("endButtonsY", st.endButtonsY, -500.0f, 500.0f);
+    st.ownedListLeft = s.Float("ownedListLeft", st.ownedListLeft, 0.0f, 900.0f);
+    st.ownedListWidth = s.Float("ownedListWidth", st.ownedListWidth, 100.0f, 1200.0f);
     return st;
 }
 

@@ -7,6 +7,7 @@
 #include "Scripts/UIFunctionality.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace orvo {
 
@@ -52,24 +53,34 @@ UIFunctionality& ScreenLayout::Actions(GameObject& screen) {
     return actions ? *actions : screen.AddComponent<UIFunctionality>();
 }
 
-void ScreenLayout::Backdrop(GameObject& screen, const ScreenStyle& style, bool opaque, bool band) {
+void ScreenLayout::Backdrop(GameObject& screen, const ScreenStyle& style, bool opaque, bool band,
+                            float bandHeight) {
+    // A band's lower edge and the glow under it keep this much apart.
+    constexpr float kBandGap = 8.0f;
+    if (bandHeight <= 0.0f) bandHeight = style.bandHeight;
     if (opaque) {
         Image& back =
             WidgetFactory::Stretched(screen, "Background").AddComponent<Image>(style.background);
         back.raycastTarget = false;
-        // A soft glow behind the middle of the screen keeps it from reading as one flat field.
+        // A soft glow behind the content keeps the screen from reading as one flat field; it
+        // grows with the window, so whatever the screen holds lies wholly on it.
         Color glow = style.band;
         glow.a = 0.55f;
-        WidgetFactory::Panel(screen, "Glow", {{1500, 760}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}},
-                             glow, WidgetFactory::Rounded())
-            .raycastTarget = false;
+        GameObject& area = WidgetFactory::Stretched(screen, "Glow");
+        RectTransform& rt = *area.GetComponent<RectTransform>();
+        rt.insetMin = style.glowInset;
+        rt.insetMax = {style.glowInset.x, band ? bandHeight + kBandGap : style.glowInset.y};
+        area.AddComponent<Image>(glow, WidgetFactory::Rounded()).raycastTarget = false;
     }
     if (!band) return;
-    WidgetFactory::Panel(screen, "Band", {{1920, 156}, {0.5f, 1}, {0.5f, 1}, {}}, style.band)
-        .raycastTarget = false;
-    WidgetFactory::Panel(screen, "BandEdge", {{1920, 4}, {0.5f, 1}, {0.5f, 1}, {0, -156}},
-                         style.accent)
-        .raycastTarget = false;
+    Image& strip = WidgetFactory::Panel(screen, "Band",
+                                        {{1920, bandHeight}, {0.5f, 1}, {0.5f, 1}, {}}, style.band);
+    strip.raycastTarget = false;
+    strip.gameObject().GetComponent<RectTransform>()->stretchWidth = true;
+    Image& edge = WidgetFactory::Panel(
+        screen, "BandEdge", {{1920, 4}, {0.5f, 1}, {0.5f, 1}, {0, -bandHeight}}, style.accent);
+    edge.raycastTarget = false;
+    edge.gameObject().GetComponent<RectTransform>()->stretchWidth = true;
 }
 
 Text& ScreenLayout::Heading(GameObject& parent, const std::string& text, const ScreenStyle& style,
@@ -120,6 +131,15 @@ void ScreenLayout::Bind(Button& button, Component& target, const std::string& op
 
 void ScreenLayout::BackPath(GameObject& holder, Button& back) {
     holder.AddComponent<BackButtonFunctionality>().TargetButton = Ref<Button>(back);
+}
+
+Text& ScreenLayout::NavigationHint(GameObject& screen, const ScreenTexts& texts) {
+    const ScreenStyle& s = texts.style;
+    Text& hint = Body(screen, "Hint", {{1700, 40}, {0.5f, 0}, {0.5f, 0}, {0, 34}},
+                      texts.Text("titleHint"), s);
+    hint.fontSize = s.bodySize * 0.7f;
+    hint.color = s.muted;
+    return hint;
 }
 
 void ScreenLayout::FirstSelection(Button& button) {

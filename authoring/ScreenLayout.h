@@ -23,8 +23,9 @@ class ScreenLayout {
     static UIFunctionality& Actions(GameObject& screen);
     // A full-screen background with a band across the top for the heading; `opaque` false
     // leaves the middle clear for a 3D view behind the canvas.
+    // `bandHeight` 0 takes the style's.
     static void Backdrop(GameObject& screen, const ScreenStyle& style, bool opaque = true,
-                         bool band = true);
+                         bool band = true, float bandHeight = 0.0f);
     static Text& Heading(GameObject& parent, const std::string& text, const ScreenStyle& style,
                          float y = -78.0f);
     static Text& Body(GameObject& parent, const std::string& name, const Placement& at,
@@ -49,6 +50,8 @@ class ScreenLayout {
     }
     // MenuBack (Escape, Backspace, B) selects `back` while this holder is active.
     static void BackPath(GameObject& holder, Button& back);
+    // The line at the foot of a screen on how to get around its menus.
+    static Text& NavigationHint(GameObject& screen, const ScreenTexts& texts);
     // A gamepad user always has a selection: `button` while nothing else is.
     static void FirstSelection(Button& button);
 };

@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "platform/backends/desktop/GlApi.h"
 #include "platform/backends/desktop/ImGuiColor.h"
-#include "platform/core/DataFolder.h"
-#include "platform/core/Debug.h"
+#include "platform/backends/desktop/WidgetFonts.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
@@ -25,13 +23,6 @@
 namespace orvo {
 
 namespace {
-
-// Latin-1 for texts; punctuation, arrows, shapes and symbols for icon glyphs.
-// Latin text, punctuation and the symbol blocks the icon glyphs come from, in every size (small
-// icons in lists need them too).
-constexpr ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0,
-                               0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
-constexpr float kFontSizes[] = {18.0f, 36.0f, 64.0f};
 
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
@@ -88,26 +79,7 @@ std::string WidgetRenderer::Initialise() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing of ImGui's own windows is kept
     io.LogFilename = nullptr;
-    std::vector<ImFont*> fonts;
-    // The copy that travels with the game first, then the system's.
-    std::string fontPath = DataFolder::Find("fonts/DejaVuSans.ttf");
-    if (fontPath.empty()) fontPath = kFontPath;
-    if (std::filesystem::exists(fontPath)) {
-        for (float size : kFontSizes) {
-            ImFontConfig config;
-            config.OversampleH = 2;
-            config.OversampleV = 1;
-            if (ImFont* f =
-                    io.Fonts->AddFontFromFileTTF(fontPath.c_str(), size, &config, kGlyphs)) {
-                fonts.push_back(f);
-            }
-        }
-    }
-    if (fonts.empty()) {
-        Debug::LogWarning("widgets: font " + fontPath + " not found; using the built-in font");
-        fonts.push_back(io.Fonts->AddFontDefault());
-    }
-    labels_.SetFonts(std::move(fonts));
+    labels_.SetFonts(WidgetFonts::Add(*io.Fonts));
     if (!ImGui_ImplOpenGL3_Init("#version 330")) return "the widget renderer's shaders failed";
     canvases_.reserve(16);
     return {};
