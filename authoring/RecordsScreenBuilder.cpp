@@ -53,11 +53,11 @@ void RecordsScreenBuilder::Build(const ScreenTexts& t) {
     records.BossDefeated = Ref<GameObject>(badge.gameObject());
 
     Button& back = ScreenLayout::MakeButton(
-        screen, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {0, 60}}, t.Text("back"), s);
+        screen, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {310, 60}}, t.Text("back"), s);
     ScreenLayout::Bind(back, ScreenLayout::Actions(screen), &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
     Button& history = ScreenLayout::MakeButton(screen, "RunHistoryButton",
-                                               {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-620, 60}},
+                                               {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-310, 60}},
                                                t.Text("runHistory"), s);
     ScreenLayout::Bind(history, screen.AddComponent<RunHistoryLink>(),
                        &RunHistoryLink::GoToRunHistory);

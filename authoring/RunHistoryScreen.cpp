@@ -65,6 +65,12 @@ void BuildList(GameObject& screen, RunHistoryMenu& menu, const ScreenTexts& t) {
     menu.ListBack = Ref<Button>(back);
 }
 
+// Both halves of the page hang from the top centre, inside the backdrop's glow at every
+// window shape: the figures left of the middle, the upgrades and the plot right of it.
+constexpr float kLeftEdge = -720.0f;
+constexpr float kRightEdge = 720.0f;
+constexpr float kMiddleGap = 30.0f;
+
 void BuildFigures(GameObject& page, RunHistoryMenu& menu, const ScreenTexts& t) {
     const ScreenStyle& s = t.style;
     const char* captions[RunHistoryMenu::kFigures] = {
@@ -73,12 +79,12 @@ void BuildFigures(GameObject& page, RunHistoryMenu& menu, const ScreenTexts& t) 
     for (int i = 0; i < RunHistoryMenu::kFigures; ++i) {
         float y = -200.0f - 52.0f * static_cast<float>(i);
         Text& caption =
-            ScreenLayout::Body(page, captions[i], {{480, 48}, {0, 1}, {0, 0.5f}, {90, y}},
+            ScreenLayout::Body(page, captions[i], {{420, 48}, {0.5f, 1}, {0, 0.5f}, {kLeftEdge, y}},
                                t.Text(captions[i]), s, TextAlignment::Left);
         caption.fontSize = s.bodySize * 0.8f;
         caption.color = s.muted;
         Text& value = ScreenLayout::Body(page, std::string(captions[i]) + "Value",
-                                         {{300, 48}, {0, 1}, {1, 0.5f}, {880, y}}, "", s,
+                                         {{260, 48}, {0.5f, 1}, {1, 0.5f}, {-kMiddleGap, y}}, "", s,
                                          TextAlignment::Right);
         value.fontSize = s.bodySize * 0.8f;
         menu.FigureValues.push_back(Ref<Text>(value));
@@ -87,33 +93,38 @@ void BuildFigures(GameObject& page, RunHistoryMenu& menu, const ScreenTexts& t) 
 
 void BuildUpgradesAndPlot(GameObject& page, RunHistoryMenu& menu, const ScreenTexts& t) {
     const ScreenStyle& s = t.style;
-    Text& caption =
-        ScreenLayout::Body(page, "UpgradesCaption", {{900, 44}, {0, 1}, {0, 0.5f}, {960, -200}},
-                           t.Text("upgradesTaken"), s, TextAlignment::Left);
+    const float width = kRightEdge - kMiddleGap;
+    Text& caption = ScreenLayout::Body(page, "UpgradesCaption",
+                                       {{width, 44}, {0.5f, 1}, {0, 0.5f}, {kMiddleGap, -200}},
+                                       t.Text("upgradesTaken"), s, TextAlignment::Left);
     caption.fontSize = s.bodySize * 0.8f;
     caption.color = s.muted;
+    constexpr int kPerRow = 12;
     for (int i = 0; i < RunHistoryScreen::kUpgradeIcons; ++i) {
-        float x = 960.0f + 60.0f * static_cast<float>(i % 15);
-        float y = -250.0f - 60.0f * static_cast<float>(i / 15);
-        Image& icon = WidgetFactory::Panel(page, "UpgradeIcon", {{52, 52}, {0, 1}, {0, 1}, {x, y}},
-                                           Color::white());
+        float x = kMiddleGap + 57.0f * static_cast<float>(i % kPerRow);
+        float y = -230.0f - 57.0f * static_cast<float>(i / kPerRow);
+        Image& icon = WidgetFactory::Panel(page, "UpgradeIcon",
+                                           {{50, 50}, {0.5f, 1}, {0, 1}, {x, y}}, Color::white());
         icon.raycastTarget = false;
         menu.UpgradeIcons.push_back(Ref<Image>(icon));
     }
-    Text& names = ScreenLayout::Body(page, "UpgradeNames", {{900, 80}, {0, 1}, {0, 1}, {960, -380}},
-                                     "", s, TextAlignment::Left);
-    names.fontSize = s.bodySize * 0.6f;
+    Text& names = ScreenLayout::Body(page, "UpgradeNames",
+                                     {{width, 130}, {0.5f, 1}, {0, 1}, {kMiddleGap, -405}}, "", s,
+                                     TextAlignment::Left);
+    names.fontSize = s.bodySize * 0.5f;
+    names.verticalAlignment = VerticalAlignment::Top;
     menu.UpgradeNames = Ref<Text>(names);
 
-    Text& plotCaption =
-        ScreenLayout::Body(page, "TimelineCaption", {{900, 44}, {0, 1}, {0, 0.5f}, {960, -490}},
-                           t.Text("timelineCaption"), s, TextAlignment::Left);
-    plotCaption.fontSize = s.bodySize * 0.8f;
+    Text& plotCaption = ScreenLayout::Body(page, "TimelineCaption",
+                                           {{width, 44}, {0.5f, 1}, {0, 0.5f}, {kMiddleGap, -560}},
+                                           t.Text("timelineCaption"), s, TextAlignment::Left);
+    plotCaption.fontSize = s.bodySize * 0.7f;
     plotCaption.color = s.muted;
+    menu.PlotSize = {width - 20, 200};
     Image& plot = WidgetFactory::Panel(
         page, "Timeline",
-        {{menu.PlotSize.x + 20, menu.PlotSize.y + 20}, {0, 1}, {0, 1}, {950, -520}}, s.panel,
-        WidgetFactory::Rounded());
+        {{menu.PlotSize.x + 20, menu.PlotSize.y + 20}, {0.5f, 1}, {0, 1}, {kMiddleGap, -585}},
+        s.panel, WidgetFactory::Rounded());
     GameObject& area =
         WidgetFactory::Widget(plot.gameObject(), "Area", {menu.PlotSize, {0, 0}, {0, 0}, {10, 10}});
     for (int i = 0; i < RunHistoryScreen::kPlotDots; ++i) {
@@ -125,9 +136,9 @@ void BuildUpgradesAndPlot(GameObject& page, RunHistoryMenu& menu, const ScreenTe
         menu.KillDots.push_back(Ref<Image>(kill));
         menu.LevelDots.push_back(Ref<Image>(level));
     }
-    Text& scale =
-        ScreenLayout::Body(page, "TimelineScale", {{900, 40}, {0, 1}, {0, 0.5f}, {960, -860}}, "",
-                           s, TextAlignment::Left);
+    Text& scale = ScreenLayout::Body(page, "TimelineScale",
+                                     {{width, 40}, {0.5f, 1}, {0, 0.5f}, {kMiddleGap, -830}}, "", s,
+                                     TextAlignment::Left);
     scale.fontSize = s.bodySize * 0.6f;
     scale.color = s.muted;
     menu.PlotScale = Ref<Text>(scale);

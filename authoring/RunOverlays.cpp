@@ -186,7 +186,8 @@ Button& BuildAccessibility(const Overlay& o, GameObject& panel, MenuIndexPages& 
     return scale;
 }
 
-// Every bindable action with its two controls, in a compact grid of its own page.
+// Every bindable action with its two controls, in two columns of its own page: the run's
+// actions on the left, the menus' on the right, between the options' title and the run's display.
 Button& BuildBindings(const Overlay& o, GameObject& panel, MenuIndexPages& pages) {
     const ScreenStyle& s = o.style;
     GameObject& page = Page(panel, "BindingsPage", pages);
@@ -194,41 +195,45 @@ Button& BuildBindings(const Overlay& o, GameObject& panel, MenuIndexPages& pages
     const char* names[] = {"Move up", "Move down", "Move left", "Move right", "Attack", "Pause",
                            "Menu up", "Menu down", "Menu left", "Menu right", "Submit", "Back"};
     menu.ActionNames.assign(std::begin(names), std::end(names));
+    const float top = s.optionsTop;
     Button& device = ScreenLayout::MakeButton(page, "DeviceButton",
-                                              {{620, 48}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 270}}, "",
-                                              s, s.buttonTextSize * 0.8f);
+                                              {{620, 48}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, top}}, "",
+                                              s, s.buttonTextSize * 0.75f);
     menu.DeviceLabel = Ref<Text>(*device.gameObject().GetComponentInChildren<Text>(true));
     ScreenLayout::Bind(device, menu, &BindingsMenu::ToggleDevice);
-    constexpr float kPitch = 48.0f;
+    constexpr float kPitch = 50.0f;
+    constexpr int kPerColumn = InputBindings::kActions / 2;
     for (int i = 0; i < InputBindings::kActions; ++i) {
-        float y = 210.0f - kPitch * static_cast<float>(i);
+        float centre = i < kPerColumn ? -320.0f : 320.0f;
+        float y = top - 70.0f - kPitch * static_cast<float>(i % kPerColumn);
         Text& caption = ScreenLayout::Body(page, std::string(names[i]) + " caption",
-                                           {{380, 44}, {0.5f, 0.5f}, {1, 0.5f}, {-170, y}},
+                                           {{200, 44}, {0.5f, 0.5f}, {1, 0.5f}, {centre - 110, y}},
                                            names[i], s, TextAlignment::Right);
-        caption.fontSize = s.bodySize * 0.75f;
+        caption.fontSize = s.bodySize * 0.65f;
         for (int slot = 0; slot < InputBindings::kSlots; ++slot) {
             int index = i * InputBindings::kSlots + slot;
             Button& b = ScreenLayout::MakeButton(
                 page, "Slot " + std::to_string(index),
-                {{300, 42}, {0.5f, 0.5f}, {0.5f, 0.5f}, {320.0f * static_cast<float>(slot), y}}, "",
-                s, s.buttonTextSize * 0.7f);
+                {{170, 42}, {0.5f, 0.5f}, {0.5f, 0.5f}, {centre - 15 + 180.0f * slot, y}}, "", s,
+                s.buttonTextSize * 0.55f);
             ScreenLayout::Bind(b, menu, &BindingsMenu::CaptureSlot, index);
             menu.SlotLabels.push_back(
                 Ref<Text>(*b.gameObject().GetComponentInChildren<Text>(true)));
         }
     }
+    const float below = top - 70.0f - kPitch * kPerColumn;
     Text& status = ScreenLayout::Body(page, "BindingStatus",
-                                      {{1500, 50}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -370}}, "", s);
-    status.fontSize = s.bodySize * 0.7f;
+                                      {{1300, 44}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, below}}, "", s);
+    status.fontSize = s.bodySize * 0.6f;
     status.color = s.gold;
     menu.Status = Ref<Text>(status);
-    Button& reset = ScreenLayout::MakeButton(page, "ResetBindingsButton",
-                                             {{420, 64}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-230, -440}},
-                                             "Reset to defaults", s);
+    Button& reset = ScreenLayout::MakeButton(
+        page, "ResetBindingsButton", {{400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220, below - 64}},
+        "Reset to defaults", s);
     ScreenLayout::Bind(reset, menu, &BindingsMenu::ResetToDefaults);
-    Button& back = ScreenLayout::MakeButton(page, "BackButton",
-                                            {{420, 64}, {0.5f, 0.5f}, {0.5f, 0.5f}, {230, -440}},
-                                            o.texts.Text("back"), s);
+    Button& back = ScreenLayout::MakeButton(
+        page, "BackButton", {{400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, below - 64}},
+        o.texts.Text("back"), s);
     ScreenLayout::Bind(back, o.actions, &UIFunctionality::SetOptionsIndex, 3);
     PageEntry(page, device, back);
     return device;

@@ -66,9 +66,8 @@ constexpr Named kKeys[] = {{"W", "W"},
                            {"LeftAlt", "Alt"}};
 static_assert(std::size(kKeys) == static_cast<size_t>(Key::Other));
 
-constexpr Named kMouse[] = {{"Left", "Left mouse button"},
-                            {"Right", "Right mouse button"},
-                            {"Middle", "Middle mouse button"}};
+constexpr Named kMouse[] = {
+    {"Left", "Left mouse"}, {"Right", "Right mouse"}, {"Middle", "Middle mouse"}};
 constexpr Named kPad[] = {
     {"South", "A (south)"},     {"East", "B (east)"},       {"West", "X (west)"},
     {"North", "Y (north)"},     {"Start", "Start"},         {"Back", "Back"},

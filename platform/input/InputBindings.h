@@ -28,7 +28,7 @@ struct Control {
 
     // "Key.W", "Mouse.Left", "Pad.South", "Pad.RightTrigger", "None".
     std::string Name() const;
-    // Shown to the player: "W", "Left mouse button", "A (south)", "Right trigger", "-".
+    // Shown to the player: "W", "Left mouse", "A (south)", "RT", "-".
     std::string Label() const;
     // nullopt for a name that names no control.
     static std::optional<Control> Parse(std::string_view name);

@@ -370,7 +370,7 @@ TEST_F(MenuWindowTest, APlayedRunIsKeptAndWatchedAgainAtEightTimesFromTheHistory
         Text* label = slot ? slot->gameObject().GetComponentInChildren<Text>() : nullptr;
         return label ? label->text : std::string("(no slot)");
     };
-    EXPECT_EQ(slotLabel(), "Left mouse button");
+    EXPECT_EQ(slotLabel(), "Left mouse");
     Click("Slot 8");
     EXPECT_EQ(slotLabel(), "...");
     Key(SDL_SCANCODE_Q);
