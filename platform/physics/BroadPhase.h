@@ -66,7 +66,9 @@ class BroadPhase {
     // Candidate pairs looked at since ResetCounters, before the bounds test: the work the pair
     // searches did, whatever they found.
     uint64_t pairsTested() const { return pairsTested_; }
-    void ResetCounters() { pairsTested_ = 0; }
+    // Pairs of touching bounds handed to the searches' callers since ResetCounters.
+    uint64_t pairsFound() const { return pairsFound_; }
+    void ResetCounters() { pairsTested_ = pairsFound_ = 0; }
 
   private:
     enum Search { kTriggerSearch, kContactSearch, kSearchCount };
@@ -133,6 +135,7 @@ class BroadPhase {
     std::array<std::array<bool, kGroupCount>, kSearchCount> gridded_{};
     std::array<SpatialHash, kGroupCount> groupIndex_;
     mutable uint64_t pairsTested_ = 0;
+    mutable uint64_t pairsFound_ = 0;
 };
 
 template <class Fn>
@@ -164,8 +167,13 @@ void BroadPhase::ForEachStaticNear(const Bounds& b, Fn&& fn) const {
 
 template <class Fn>
 void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& slots,
-                               Fn&& fn) const {
+                               Fn&& report) const {
     uint64_t tested = 0;
+    uint64_t found = 0;
+    auto fn = [&](int a, int b) {
+        ++found;
+        report(a, b);
+    };
     const auto& start = planStart_[search];
     for (int a : movingSlots_) {
         const ColliderSlot& sa = slots[a];
@@ -222,6 +230,7 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
             });
     }
     pairsTested_ += tested;
+    pairsFound_ += found;
 }
 
 template <class Fn>
