@@ -18,6 +18,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <random>
 #include <string>
@@ -50,33 +51,57 @@ constexpr float kLeashDistance = 20.0f;
 constexpr float kOrbitRadius = 2.5f;
 constexpr float kPickupReach = 3.0f;
 
+// One physics step's wall time, the time the thread spent on it (on a shared machine the wall
+// time also holds the moments when another process had the core) and its allocations.
+struct TimedStep {
+    double wallMicros = 0.0;
+    double cpuMicros = 0.0;
+    std::size_t allocations = 0;
+};
+
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
+template <class Fn>
+TimedStep MeasureStep(Fn&& step) {
+    TimedStep timed;
+    const double cpuStart = ThreadMicros();
+    auto start = std::chrono::steady_clock::now();
+    std::size_t before = bench::AllocationCount();
+    step();
+    timed.allocations = bench::AllocationCount() - before;
+    auto end = std::chrono::steady_clock::now();
+    timed.cpuMicros = ThreadMicros() - cpuStart;
+    timed.wallMicros = std::chrono::duration<double, std::micro>(end - start).count();
+    return timed;
+}
+
 // Per-step times and what the world reports, summed over the measured steps.
 class StepRecorder {
   public:
-    StepRecorder() : times_(kMeasuredSteps * 4) {}
+    StepRecorder() : times_(kMeasuredSteps * 4), cpuTimes_(kMeasuredSteps * 4) {}
 
     template <class Fn>
     void Measure(Fn&& step) {
-        auto start = std::chrono::steady_clock::now();
-        std::size_t before = bench::AllocationCount();
-        step();
-        const std::size_t allocated = bench::AllocationCount() - before;
-        auto end = std::chrono::steady_clock::now();
-        Add(std::chrono::duration<double, std::micro>(end - start).count(), allocated);
+        Add(MeasureStep(step));
     }
 
-    // One step measured elsewhere, with what the world reports about it.
-    void Add(double micros, std::size_t allocated) {
-        times_.Add(micros);
-        allocations_ += allocated;
+    // A step just measured, with what the world reports about it.
+    void Add(const TimedStep& step) {
+        times_.Add(step.wallMicros);
+        cpuTimes_.Add(step.cpuMicros);
+        allocations_ += step.allocations;
         PhysicsWorld& world = PhysicsWorld::Get();
         pairsTested_ += static_cast<double>(world.pairsTested());
         pairsFound_ += static_cast<double>(world.pairsFound());
         triggerPairs_ += static_cast<double>(world.triggerPairCount());
     }
 
-    // Counters named <prefix><name>; the bounds tests of the pair searches are the cell
-    // entries they scanned.
+    // Counters named <prefix><name>. The bounds tests of the pair searches (pairs tested) are
+    // the cell entries they scanned; the pairs found are those of touching bounds.
     void Report(benchmark::State& state, double items, const std::string& prefix = "") {
         const double steps = times_.count();
         if (steps == 0.0) return;
@@ -87,10 +112,12 @@ class StepRecorder {
         state.counters[prefix + "trigger_pairs_per_step"] = triggerPairs_ / steps;
         state.counters[prefix + "allocs_per_step"] = static_cast<double>(allocations_) / steps;
         times_.Report(state, "us", prefix);
+        cpuTimes_.Report(state, "cpu_us", prefix);
     }
 
   private:
     bench::StepTimes times_;
+    bench::StepTimes cpuTimes_;
     std::size_t allocations_ = 0;
     double pairsTested_ = 0.0;
     double pairsFound_ = 0.0;
@@ -180,6 +207,14 @@ class CrowdArena {
         }
         return static_cast<double>(arrived) / static_cast<double>(walkers_.size());
     }
+    // True while every walker is still outside the circle of the hitboxes.
+    bool AllOutsideOrbits() const {
+        const float clear = kOrbitRadius + 1.5f;
+        for (const Walker& w : walkers_) {
+            if (Vector3::Distance(w.transform->position(), player_) < clear) return false;
+        }
+        return true;
+    }
     // The most walkers whose centres lie in one cell of the physics grid.
     int MostInOneCell() const {
         const float edge = PhysicsWorld::Get().cellSize();
@@ -251,8 +286,9 @@ void BM_CrowdPile(benchmark::State& state) {
 }
 
 // The crowd from its first step to its thousandth, each step reported with its phase: spread
-// out while fewer than a tenth of the walkers have arrived, piled once nine in ten have, closing
-// in between. The first step sets the world up; its allocations are reported apart.
+// out while every walker is still outside the hitboxes' circle, piled once nine in ten have
+// reached the player, closing in between. The first step sets the world up; its allocations
+// are reported apart.
 void BM_CrowdPilePhases(benchmark::State& state) {
     const int walkers = static_cast<int>(state.range(0));
     CrowdArena arena(walkers, true, true);
@@ -262,34 +298,25 @@ void BM_CrowdPilePhases(benchmark::State& state) {
     StepRecorder whole;
     std::size_t firstStepAllocations = 0;
     int step = 0;
-    int mostInOneCell = 0;
     for (auto _ : state) {
-        double micros = 0.0;
-        std::size_t allocated = 0;
-        arena.Tick([&](auto&& physicsStep) {
-            auto start = std::chrono::steady_clock::now();
-            std::size_t before = bench::AllocationCount();
-            physicsStep();
-            allocated = bench::AllocationCount() - before;
-            auto end = std::chrono::steady_clock::now();
-            micros = std::chrono::duration<double, std::micro>(end - start).count();
-        });
+        TimedStep timed;
+        arena.Tick([&](auto&& physicsStep) { timed = MeasureStep(physicsStep); });
         state.PauseTiming();
         if (step++ == 0) {
-            firstStepAllocations = allocated;
+            firstStepAllocations = timed.allocations;
         } else {
-            const double arrived = arena.ArrivedShare();
-            const Phase phase = arrived < 0.1 ? kSpread : arrived >= 0.9 ? kPiled : kClosing;
-            phases[phase].Add(micros, allocated);
-            whole.Add(micros, allocated);
+            const Phase phase = arena.AllOutsideOrbits()      ? kSpread
+                                : arena.ArrivedShare() >= 0.9 ? kPiled
+                                                              : kClosing;
+            phases[phase].Add(timed);
+            whole.Add(timed);
         }
         state.ResumeTiming();
     }
-    mostInOneCell = arena.MostInOneCell();
     whole.Report(state, walkers);
     for (int p = 0; p < kPhaseCount; ++p) phases[p].Report(state, walkers, names[p]);
     state.counters["first_step_allocs"] = static_cast<double>(firstStepAllocations);
-    state.counters["most_in_one_cell"] = mostInOneCell;
+    state.counters["most_in_one_cell"] = arena.MostInOneCell();
 }
 
 // Solid spheres on a floor, each tick moved by code a little toward the centre with their
