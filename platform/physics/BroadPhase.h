@@ -133,6 +133,8 @@ class BroadPhase {
     std::vector<uint8_t> plans_;
     std::array<std::array<int, kGroupCount + 1>, kSearchCount> planStart_{};
     std::array<std::array<bool, kGroupCount>, kSearchCount> gridded_{};
+    // Groups whose grid other groups look their members up in: crowded cells get trees.
+    std::array<bool, kGroupCount> lookedInFromOutside_{};
     std::array<SpatialHash, kGroupCount> groupIndex_;
     mutable uint64_t pairsTested_ = 0;
     mutable uint64_t pairsFound_ = 0;
@@ -208,9 +210,8 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
                     for (int y = range.min.y; y <= range.max.y; ++y) {
                         for (int z = range.min.z; z <= range.max.z; ++z) {
                             SpatialHash::Cell cell{x, y, z};
-                            index.ForEachInCell(cell, [&](int b, const Bounds& bb, uint32_t) {
-                                ++tested;
-                                if (ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
+                            index.ForEachTouching(cell, ba, tested, [&](int b, const Bounds& bb) {
+                                if (OwnsPair(cell, ba, bb)) fn(a, b);
                             });
                         }
                     }

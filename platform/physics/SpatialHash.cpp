@@ -1,5 +1,6 @@
 #include "platform/physics/SpatialHash.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvo {
@@ -13,16 +14,29 @@ void SpatialHash::SetCellSize(float size) {
 void SpatialHash::Clear() {
     items_.clear();
     entries_.clear();
+    mostEntries_ = 0;
+}
+
+int64_t SpatialHash::MostCellsFor(const Bounds& b) const {
+    // Bounds of size s along an axis cover at most floor(s / cell) + 2 cells along it.
+    auto along = [this](float size) {
+        const float cells = size * inverseCellSize_;
+        return cells < static_cast<float>(kMaxCellsPerItem) ? static_cast<int64_t>(cells) + 2
+                                                            : kMaxCellsPerItem;
+    };
+    const Vector3 size = b.size();
+    return std::min(kMaxCellsPerItem, along(size.x) * along(size.y) * along(size.z));
 }
 
 bool SpatialHash::Insert(int item, const Bounds& bounds, uint32_t tag) {
     CellRange range = RangeOf(bounds);
     if (range.count() > kMaxCellsPerItem) return false;
     items_.push_back({item, tag, range, bounds});
+    mostEntries_ += static_cast<size_t>(std::max(range.count(), MostCellsFor(bounds)));
     return true;
 }
 
-void SpatialHash::Build() {
+void SpatialHash::Build(bool withTrees) {
     size_t total = 0;
     for (const Item& it : items_) total += static_cast<size_t>(it.range.count());
     size_t tableSize = 64;
@@ -30,10 +44,13 @@ void SpatialHash::Build() {
     bucketMask_ = tableSize - 1;
     // Counting sort by bucket. Counts go two places up so that, after the running sum, a
     // forward fill leaves bucketStart_[b] .. bucketStart_[b + 1] spanning bucket b.
-    // Grow with headroom: the count of covered cells wanders from step to step, and each new
-    // high would otherwise cost an allocation.
-    if (entries_.capacity() < total) entries_.reserve(total + total / 2);
-    if (bucketStart_.capacity() < tableSize + 2) bucketStart_.reserve(tableSize * 2 + 2);
+    // The storage is sized for the most cells the items could cover wherever they lie, and
+    // grows with headroom beyond: the count of covered cells wanders from step to step as
+    // items cross cell edges, and each new high would otherwise cost an allocation.
+    if (entries_.capacity() < mostEntries_) entries_.reserve(mostEntries_ + mostEntries_ / 2);
+    size_t mostTable = tableSize;
+    while (mostTable < mostEntries_ * 2) mostTable *= 2;
+    if (bucketStart_.capacity() < mostTable + 2) bucketStart_.reserve(mostTable * 2 + 2);
     bucketStart_.assign(tableSize + 2, 0);
     entries_.resize(total);
     auto forEachCell = [](const CellRange& r, auto&& fn) {
@@ -52,6 +69,25 @@ void SpatialHash::Build() {
             uint64_t key = KeyOf(c);
             entries_[bucketStart_[BucketOf(key) + 1]++] = {key, it.item, it.tag, it.bounds};
         });
+    }
+    withTrees_ = withTrees;
+    if (withTrees) BuildTrees();
+}
+
+void SpatialHash::BuildTrees() {
+    trees_.Clear();
+    trees_.Reserve(entries_.capacity());
+    if (found_.capacity() < entries_.capacity()) found_.reserve(entries_.capacity());
+    if (bucketTree_.capacity() < bucketStart_.capacity()) {
+        bucketTree_.reserve(bucketStart_.capacity());
+    }
+    // Only crowded buckets' slots are ever read, so the others are left as they are.
+    bucketTree_.resize(bucketMask_ + 1);
+    for (size_t bucket = 0; bucket <= bucketMask_; ++bucket) {
+        const uint32_t begin = bucketStart_[bucket], end = bucketStart_[bucket + 1];
+        if (end - begin <= kCrowdedBucket) continue;
+        for (uint32_t i = begin; i < end; ++i) trees_.Add(i, entries_[i].bounds);
+        bucketTree_[bucket] = trees_.Finish();
     }
 }
 
