@@ -286,7 +286,7 @@ void BM_CrowdPile(benchmark::State& state) {
 }
 
 // The crowd from its first step to its thousandth, each step reported with its phase: spread
-// out while every walker is still outside the hitboxes' circle, piled once nine in ten have
+// out while every walker is still outside the hitboxes' circle, piled once every walker has
 // reached the player, closing in between. The first step sets the world up; its allocations
 // are reported apart.
 void BM_CrowdPilePhases(benchmark::State& state) {
@@ -306,7 +306,7 @@ void BM_CrowdPilePhases(benchmark::State& state) {
             firstStepAllocations = timed.allocations;
         } else {
             const Phase phase = arena.AllOutsideOrbits()      ? kSpread
-                                : arena.ArrivedShare() >= 0.9 ? kPiled
+                                : arena.ArrivedShare() == 1.0 ? kPiled
                                                               : kClosing;
             phases[phase].Add(timed);
             whole.Add(timed);

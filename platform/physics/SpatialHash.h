@@ -29,7 +29,7 @@ class SpatialHash {
     // Items covering more cells than this are refused; callers keep them in a plain list.
     static constexpr int64_t kMaxCellsPerItem = 512;
     // Table buckets holding more entries than this are crowded: they get a tree.
-    static constexpr uint32_t kCrowdedBucket = 32;
+    static constexpr uint32_t kCrowdedBucket = 16;
 
     explicit SpatialHash(float cellSize = 4.0f) { SetCellSize(cellSize); }
     void SetCellSize(float size);
