@@ -19,10 +19,12 @@ namespace orvo {
 // and the layer matrix decides which groups can meet. Of two groups that meet, only the smaller
 // is gridded and the larger looks its members up in that grid, so a group never scans another
 // that it cannot meet, and a dense pile of one group that does not meet itself costs nothing
-// beyond sorting it. A group of a few members (the player's body, its weapons) is not gridded at
-// all: whoever meets it tests its members directly. A group that meets nothing costs only its
-// sorting. Pairs of two static colliders are never produced: they cannot make a trigger event.
-// Colliders too large for the grid are tested against everything directly.
+// beyond sorting it. The crowded cells of a grid looked up from outside keep a tree of their
+// entries, so that a pile looking up a crowd of the other group there pays for the pairs it
+// finds rather than for every entry of the cell. A group of a few members (the player's body, its
+// weapons) is not gridded at all: whoever meets it tests its members directly. A group that meets
+// nothing costs only its sorting. Pairs of two static colliders are never produced: they cannot
+// make a trigger event. Colliders too large for the grid are tested against everything directly.
 //
 // Pair order is a function of the colliders' registration slots and places alone, so a replay
 // sees the same pairs in the same order.
@@ -63,8 +65,8 @@ class BroadPhase {
         ForEachPairOf(kContactSearch, slots, fn);
     }
 
-    // Candidate pairs looked at since ResetCounters, before the bounds test: the work the pair
-    // searches did, whatever they found.
+    // Bounds tests since ResetCounters (cell entries and tree branches looked at): the work the
+    // pair searches did, whatever they found.
     uint64_t pairsTested() const { return pairsTested_; }
     // Pairs of touching bounds handed to the searches' callers since ResetCounters.
     uint64_t pairsFound() const { return pairsFound_; }

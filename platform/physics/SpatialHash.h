@@ -173,8 +173,8 @@ class SpatialHash {
     size_t mostEntries_ = 0;
     bool withTrees_ = false;
     BoundsTree trees_;
-    std::vector<int> bucketTree_;  // crowded bucket -> root of its tree
-    mutable std::vector<uint32_t> found_;
+    std::vector<int> bucketTree_;          // crowded bucket -> root of its tree
+    mutable std::vector<uint32_t> found_;  // a tree lookup's answer, read before the next one
 };
 
 }  // namespace orvo
