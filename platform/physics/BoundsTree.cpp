@@ -54,17 +54,21 @@ int BoundsTree::Build(uint32_t begin, uint32_t end, int depth) {
 void BoundsTree::Query(int root, const Bounds& b, uint64_t& tested,
                        std::vector<uint32_t>& out) const {
     out.clear();
+    ++tested;
+    if (!nodes_[root].bounds.Intersects(b)) return;
+    // Only branches that touch `b` go on the stack: children are tested before they are put
+    // there, which spares the stack the many that do not.
     int stack[kMaxDepth + 2];
     int top = 0;
     stack[top++] = root;
     while (top > 0) {
         const int index = stack[--top];
         const Node& node = nodes_[index];
-        ++tested;
-        if (!node.bounds.Intersects(b)) continue;
         if (node.count == 0) {
-            stack[top++] = static_cast<int>(node.first);
-            stack[top++] = index + 1;
+            tested += 2;
+            if (nodes_[node.first].bounds.Intersects(b))
+                stack[top++] = static_cast<int>(node.first);
+            if (nodes_[index + 1].bounds.Intersects(b)) stack[top++] = index + 1;
             continue;
         }
         for (uint32_t i = node.first; i < node.first + node.count; ++i) {
