@@ -71,10 +71,10 @@ void SpatialHash::Build(bool withTrees) {
         });
     }
     withTrees_ = withTrees;
-    if (withTrees) BuildTrees();
+    if (withTrees) PrepareTrees();
 }
 
-void SpatialHash::BuildTrees() {
+void SpatialHash::PrepareTrees() {
     trees_.Clear();
     trees_.Reserve(entries_.capacity());
     if (found_.capacity() < entries_.capacity()) found_.reserve(entries_.capacity());
@@ -84,11 +84,17 @@ void SpatialHash::BuildTrees() {
     // Only crowded buckets' slots are ever read, so the others are left as they are.
     bucketTree_.resize(bucketMask_ + 1);
     for (size_t bucket = 0; bucket <= bucketMask_; ++bucket) {
-        const uint32_t begin = bucketStart_[bucket], end = bucketStart_[bucket + 1];
-        if (end - begin <= kCrowdedBucket) continue;
-        for (uint32_t i = begin; i < end; ++i) trees_.Add(i, entries_[i].bounds);
-        bucketTree_[bucket] = trees_.Finish();
+        if (bucketStart_[bucket + 1] - bucketStart_[bucket] > kCrowdedBucket) {
+            bucketTree_[bucket] = -1;
+        }
     }
+}
+
+int SpatialHash::BuildTree(size_t bucket) const {
+    for (uint32_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
+        trees_.Add(i, entries_[i].bounds);
+    }
+    return trees_.Finish();
 }
 
 }  // namespace orvo

@@ -75,7 +75,7 @@ class SpatialHash {
         const uint32_t begin = bucketStart_[bucket], end = bucketStart_[bucket + 1];
         if (withTrees_ && end - begin > kCrowdedBucket) {
             // The tree names entries by their index, which keeps the order of insertion.
-            trees_.Query(bucketTree_[bucket], b, tested, found_);
+            trees_.Query(TreeOf(bucket), b, tested, found_);
             for (uint32_t i : found_) {
                 const Entry& e = entries_[i];
                 if (e.key == key) fn(e.item, e.bounds);
@@ -159,7 +159,14 @@ class SpatialHash {
 
     // The most cells bounds of this size can cover, wherever they lie.
     int64_t MostCellsFor(const Bounds& b) const;
-    void BuildTrees();
+    void PrepareTrees();
+    // The tree of a crowded bucket, built at the first lookup that reaches it after a Build:
+    // crowded cells that no lookup reaches cost nothing.
+    int TreeOf(size_t bucket) const {
+        if (bucketTree_[bucket] < 0) bucketTree_[bucket] = BuildTree(bucket);
+        return bucketTree_[bucket];
+    }
+    int BuildTree(size_t bucket) const;
 
     float cellSize_ = 4.0f;
     float inverseCellSize_ = 0.25f;
@@ -172,8 +179,9 @@ class SpatialHash {
     // that only moves never grows the storage.
     size_t mostEntries_ = 0;
     bool withTrees_ = false;
-    BoundsTree trees_;
-    std::vector<int> bucketTree_;          // crowded bucket -> root of its tree
+    // Built during lookups, which leave the grid itself as it is.
+    mutable BoundsTree trees_;
+    mutable std::vector<int> bucketTree_;  // crowded bucket -> root of its tree, -1 till built
     mutable std::vector<uint32_t> found_;  // a tree lookup's answer, read before the next one
 };
 
