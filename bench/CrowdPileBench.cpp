@@ -100,14 +100,15 @@ class StepRecorder {
         triggerPairs_ += static_cast<double>(world.triggerPairCount());
     }
 
-    // Counters named <prefix><name>. The bounds tests of the pair searches (pairs tested) are
-    // the cell entries they scanned; the pairs found are those of touching bounds.
+    // Counters named <prefix><name>. The entries scanned are the bounds tests of the pair
+    // searches: cell entries and tree branches looked at. The pairs found are those of touching
+    // bounds that the searches handed over.
     void Report(benchmark::State& state, double items, const std::string& prefix = "") {
         const double steps = times_.count();
         if (steps == 0.0) return;
         state.counters[prefix + "steps"] = steps;
         state.counters[prefix + "us_per_item"] = times_.Mean() / items;
-        state.counters[prefix + "pairs_tested_per_step"] = pairsTested_ / steps;
+        state.counters[prefix + "entries_scanned_per_step"] = pairsTested_ / steps;
         state.counters[prefix + "pairs_found_per_step"] = pairsFound_ / steps;
         state.counters[prefix + "trigger_pairs_per_step"] = triggerPairs_ / steps;
         state.counters[prefix + "allocs_per_step"] = static_cast<double>(allocations_) / steps;
