@@ -109,9 +109,13 @@ class BroadPhase {
     template <class Fn>
     void ForEachDirectPair(int a, int group, int other, const Bounds& ba,
                            const std::vector<ColliderSlot>& slots, uint64_t& tested, Fn&& fn) const;
+    // Inlined into the search that calls it for every moving collider, so that the counter
+    // and the collider's bounds stay in registers through the scan of the level's cells.
     template <class Fn>
-    void ForEachStaticPair(int a, const ColliderSlot& sa, SpatialHash::CellRange range,
-                           const std::vector<ColliderSlot>& slots, uint64_t& tested, Fn&& fn) const;
+    [[gnu::always_inline]] inline void ForEachStaticPair(int a, const ColliderSlot& sa,
+                                                         SpatialHash::CellRange range,
+                                                         const std::vector<ColliderSlot>& slots,
+                                                         uint64_t& tested, Fn&& fn) const;
     // A pair of touching bounds is reported from the one cell that holds the lowest corner of
     // their intersection, so that it is found once however many cells the two share.
     bool OwnsPair(SpatialHash::Cell cell, const Bounds& a, const Bounds& b) const;

@@ -14,7 +14,6 @@ void SpatialHash::SetCellSize(float size) {
 void SpatialHash::Clear() {
     items_.clear();
     entries_.clear();
-    mostEntries_ = 0;
 }
 
 int64_t SpatialHash::MostCellsFor(const Bounds& b) const {
@@ -32,7 +31,6 @@ bool SpatialHash::Insert(int item, const Bounds& bounds, uint32_t tag) {
     CellRange range = RangeOf(bounds);
     if (range.count() > kMaxCellsPerItem) return false;
     items_.push_back({item, tag, range, bounds});
-    mostEntries_ += static_cast<size_t>(std::max(range.count(), MostCellsFor(bounds)));
     return true;
 }
 
@@ -44,13 +42,20 @@ void SpatialHash::Build(bool withTrees) {
     bucketMask_ = tableSize - 1;
     // Counting sort by bucket. Counts go two places up so that, after the running sum, a
     // forward fill leaves bucketStart_[b] .. bucketStart_[b + 1] spanning bucket b.
-    // The storage is sized for the most cells the items could cover wherever they lie, and
-    // grows with headroom beyond: the count of covered cells wanders from step to step as
-    // items cross cell edges, and each new high would otherwise cost an allocation.
-    if (entries_.capacity() < mostEntries_) entries_.reserve(mostEntries_ + mostEntries_ / 2);
-    size_t mostTable = tableSize;
-    while (mostTable < mostEntries_ * 2) mostTable *= 2;
-    if (bucketStart_.capacity() < mostTable + 2) bucketStart_.reserve(mostTable * 2 + 2);
+    // The count of covered cells wanders from step to step as items cross cell edges, and each
+    // new high would cost an allocation: at a new high of items, or when the storage falls
+    // short, it is sized for the most cells the items could cover wherever they lie.
+    if (items_.size() > sizedForItems_ || entries_.capacity() < total) {
+        sizedForItems_ = std::max(sizedForItems_, items_.size());
+        size_t most = 0;
+        for (const Item& it : items_) {
+            most += static_cast<size_t>(std::max(it.range.count(), MostCellsFor(it.bounds)));
+        }
+        if (entries_.capacity() < most) entries_.reserve(most + most / 2);
+        size_t mostTable = tableSize;
+        while (mostTable < most * 2) mostTable *= 2;
+        if (bucketStart_.capacity() < mostTable + 2) bucketStart_.reserve(mostTable * 2 + 2);
+    }
     bucketStart_.assign(tableSize + 2, 0);
     entries_.resize(total);
     auto forEachCell = [](const CellRange& r, auto&& fn) {
@@ -81,20 +86,26 @@ void SpatialHash::PrepareTrees() {
     if (bucketTree_.capacity() < bucketStart_.capacity()) {
         bucketTree_.reserve(bucketStart_.capacity());
     }
-    // Only crowded buckets' slots are ever read, so the others are left as they are.
-    bucketTree_.resize(bucketMask_ + 1);
-    for (size_t bucket = 0; bucket <= bucketMask_; ++bucket) {
-        if (bucketStart_[bucket + 1] - bucketStart_[bucket] > kCrowdedBucket) {
-            bucketTree_[bucket] = -1;
-        }
+    // Trees of earlier builds are told apart by their build count, so that nothing needs
+    // clearing here; a count that wraps round starts the table afresh.
+    if (++builds_ == 0) {
+        bucketTree_.clear();
+        builds_ = 1;
     }
+    if (bucketTree_.size() < bucketMask_ + 1) bucketTree_.resize(bucketMask_ + 1, {-1, 0});
 }
 
-int SpatialHash::BuildTree(size_t bucket) const {
-    for (uint32_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
-        trees_.Add(i, entries_[i].bounds);
+const std::vector<uint32_t>& SpatialHash::FindInTree(size_t bucket, const Bounds& b,
+                                                     uint64_t& tested) const {
+    BucketTree& tree = bucketTree_[bucket];
+    if (tree.build != builds_) {
+        for (uint32_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
+            trees_.Add(i, entries_[i].bounds);
+        }
+        tree = {trees_.Finish(), builds_};
     }
-    return trees_.Finish();
+    trees_.Query(tree.root, b, tested, found_);
+    return found_;
 }
 
 }  // namespace orvo

@@ -75,8 +75,7 @@ class SpatialHash {
         const uint32_t begin = bucketStart_[bucket], end = bucketStart_[bucket + 1];
         if (withTrees_ && end - begin > kCrowdedBucket) {
             // The tree names entries by their index, which keeps the order of insertion.
-            trees_.Query(TreeOf(bucket), b, tested, found_);
-            for (uint32_t i : found_) {
+            for (uint32_t i : FindInTree(bucket, b, tested)) {
                 const Entry& e = entries_[i];
                 if (e.key == key) fn(e.item, e.bounds);
             }
@@ -160,13 +159,10 @@ class SpatialHash {
     // The most cells bounds of this size can cover, wherever they lie.
     int64_t MostCellsFor(const Bounds& b) const;
     void PrepareTrees();
-    // The tree of a crowded bucket, built at the first lookup that reaches it after a Build:
-    // crowded cells that no lookup reaches cost nothing.
-    int TreeOf(size_t bucket) const {
-        if (bucketTree_[bucket] < 0) bucketTree_[bucket] = BuildTree(bucket);
-        return bucketTree_[bucket];
-    }
-    int BuildTree(size_t bucket) const;
+    // The entries of a crowded bucket whose bounds touch `b`, ascending, from the bucket's
+    // tree. The tree is built at the first lookup that reaches the bucket after a Build, so
+    // that crowded cells no lookup reaches cost nothing.
+    const std::vector<uint32_t>& FindInTree(size_t bucket, const Bounds& b, uint64_t& tested) const;
 
     float cellSize_ = 4.0f;
     float inverseCellSize_ = 0.25f;
@@ -175,13 +171,19 @@ class SpatialHash {
     std::vector<Entry> entries_;
     std::vector<uint32_t> bucketStart_;  // table size + 1 offsets into entries_
     size_t bucketMask_ = 0;
-    // Entries the inserted items could need wherever they move: the room kept, so that a set
-    // that only moves never grows the storage.
-    size_t mostEntries_ = 0;
+    // The most items the storage was sized for, wherever they move: a set that only moves
+    // never grows the storage.
+    size_t sizedForItems_ = 0;
     bool withTrees_ = false;
     // Built during lookups, which leave the grid itself as it is.
     mutable BoundsTree trees_;
-    mutable std::vector<int> bucketTree_;  // crowded bucket -> root of its tree, -1 till built
+    // A crowded bucket's tree root, valid while `build` is the count of builds so far.
+    struct BucketTree {
+        int root;
+        uint32_t build;
+    };
+    mutable std::vector<BucketTree> bucketTree_;
+    uint32_t builds_ = 0;
     mutable std::vector<uint32_t> found_;  // a tree lookup's answer, read before the next one
 };
 
