@@ -28,8 +28,9 @@ class SpatialHash {
     };
     // Items covering more cells than this are refused; callers keep them in a plain list.
     static constexpr int64_t kMaxCellsPerItem = 512;
-    // Table buckets holding more entries than this are crowded: they get a tree.
-    static constexpr uint32_t kCrowdedBucket = 16;
+    // Table buckets holding more entries than this are crowded: they get a tree. Below it a
+    // scan costs no more than a tree, as in the game's own crowd, whose weapons share cells.
+    static constexpr uint32_t kCrowdedBucket = 32;
 
     explicit SpatialHash(float cellSize = 4.0f) { SetCellSize(cellSize); }
     void SetCellSize(float size);
