@@ -28,9 +28,10 @@ class SpatialHash {
     };
     // Items covering more cells than this are refused; callers keep them in a plain list.
     static constexpr int64_t kMaxCellsPerItem = 512;
-    // Table buckets holding more entries than this are crowded: they get a tree. Below it a
-    // scan costs no more than a tree, as in the game's own crowd, whose weapons share cells.
-    static constexpr uint32_t kCrowdedBucket = 32;
+    // Table buckets holding more entries than this are crowded: they get a tree. Where most of
+    // a crowded cell touches the lookup (the game's own crowd among its weapons), the tree
+    // costs about what the scan did; where little does (a pile inside a ring of them), far less.
+    static constexpr uint32_t kCrowdedBucket = 16;
 
     explicit SpatialHash(float cellSize = 4.0f) { SetCellSize(cellSize); }
     void SetCellSize(float size);
