@@ -6,13 +6,23 @@
 // broad phase should never have to look at. Each step is timed on its own, so that the report
 // shows the slow steps (p99) as well as the mean.
 //
+// The same crowd from its first step: the walkers set out from the ring, close in and end in one
+// pile that the hitboxes circle and the pickups drift through, and the walkers meet both. Each
+// phase (spread out, closing in, piled) is reported on its own, so that a search whose cost
+// grows with the density of the pile shows in the piled phase.
+//
 // A second workload: solid bodies converging on one point, the way enemies with a rigid body
 // close in on the player, so that contact between bodies has to hold them apart in a jam.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+#include <map>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
@@ -41,37 +51,77 @@ constexpr float kLeashDistance = 20.0f;
 constexpr float kOrbitRadius = 2.5f;
 constexpr float kPickupReach = 3.0f;
 
+// One physics step's wall time, the time the thread spent on it (on a shared machine the wall
+// time also holds the moments when another process had the core) and its allocations.
+struct TimedStep {
+    double wallMicros = 0.0;
+    double cpuMicros = 0.0;
+    std::size_t allocations = 0;
+};
+
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) * 1e-3;
+}
+
+template <class Fn>
+TimedStep MeasureStep(Fn&& step) {
+    TimedStep timed;
+    const double cpuStart = ThreadMicros();
+    auto start = std::chrono::steady_clock::now();
+    std::size_t before = bench::AllocationCount();
+    step();
+    timed.allocations = bench::AllocationCount() - before;
+    auto end = std::chrono::steady_clock::now();
+    timed.cpuMicros = ThreadMicros() - cpuStart;
+    timed.wallMicros = std::chrono::duration<double, std::micro>(end - start).count();
+    return timed;
+}
+
 // Per-step times and what the world reports, summed over the measured steps.
 class StepRecorder {
   public:
-    StepRecorder() : times_(kMeasuredSteps * 4) {}
+    StepRecorder() : times_(kMeasuredSteps * 4), cpuTimes_(kMeasuredSteps * 4) {}
 
     template <class Fn>
     void Measure(Fn&& step) {
-        auto start = std::chrono::steady_clock::now();
-        std::size_t before = bench::AllocationCount();
-        step();
-        allocations_ += bench::AllocationCount() - before;
-        auto end = std::chrono::steady_clock::now();
-        times_.Add(std::chrono::duration<double, std::micro>(end - start).count());
+        Add(MeasureStep(step));
+    }
+
+    // A step just measured, with what the world reports about it.
+    void Add(const TimedStep& step) {
+        times_.Add(step.wallMicros);
+        cpuTimes_.Add(step.cpuMicros);
+        allocations_ += step.allocations;
         PhysicsWorld& world = PhysicsWorld::Get();
         pairsTested_ += static_cast<double>(world.pairsTested());
+        pairsFound_ += static_cast<double>(world.pairsFound());
         triggerPairs_ += static_cast<double>(world.triggerPairCount());
     }
 
-    void Report(benchmark::State& state, double items) {
+    // Counters named <prefix><name>. The entries scanned are the bounds tests of the pair
+    // searches: cell entries and tree branches looked at. The pairs found are those of touching
+    // bounds that the searches handed over.
+    void Report(benchmark::State& state, double items, const std::string& prefix = "") {
         const double steps = times_.count();
-        state.counters["us_per_item"] = times_.Mean() / items;
-        state.counters["pairs_tested_per_step"] = pairsTested_ / steps;
-        state.counters["trigger_pairs_per_step"] = triggerPairs_ / steps;
-        state.counters["allocs_per_step"] = static_cast<double>(allocations_) / steps;
-        times_.Report(state, "us");
+        if (steps == 0.0) return;
+        state.counters[prefix + "steps"] = steps;
+        state.counters[prefix + "us_per_item"] = times_.Mean() / items;
+        state.counters[prefix + "entries_scanned_per_step"] = pairsTested_ / steps;
+        state.counters[prefix + "pairs_found_per_step"] = pairsFound_ / steps;
+        state.counters[prefix + "trigger_pairs_per_step"] = triggerPairs_ / steps;
+        state.counters[prefix + "allocs_per_step"] = static_cast<double>(allocations_) / steps;
+        times_.Report(state, "us", prefix);
+        cpuTimes_.Report(state, "cpu_us", prefix);
     }
 
   private:
     bench::StepTimes times_;
+    bench::StepTimes cpuTimes_;
     std::size_t allocations_ = 0;
     double pairsTested_ = 0.0;
+    double pairsFound_ = 0.0;
     double triggerPairs_ = 0.0;
 };
 
@@ -92,11 +142,17 @@ struct Pickup {
 
 class CrowdArena {
   public:
-    CrowdArena(int walkers, bool withOthers) : random_(42) {
+    // With `walkersMeetPickups` the pickups meet the walkers (and nothing else) too.
+    CrowdArena(int walkers, bool withOthers, bool walkersMeetPickups = false) : random_(42) {
         Engine::Get().Reset();
-        MeetOnly(kWalkerLayer, {kOrbitLayer});
+        if (walkersMeetPickups) {
+            MeetOnly(kWalkerLayer, {kOrbitLayer, kPickupLayer});
+            MeetOnly(kPickupLayer, {kWalkerLayer});
+        } else {
+            MeetOnly(kWalkerLayer, {kOrbitLayer});
+            MeetOnly(kPickupLayer, {});
+        }
         MeetOnly(kOrbitLayer, {kWalkerLayer});
-        MeetOnly(kPickupLayer, {});
         std::uniform_real_distribution<float> spread(-0.2f, 0.2f);
         for (int i = 0; i < walkers; ++i) {
             GameObject& o = CreateGameObject("Walker");
@@ -142,6 +198,37 @@ class CrowdArena {
         }
         for (Pickup& p : pickups_) MovePickup(p);
         measure([] { PhysicsWorld::Get().FixedStep(kStep); });
+    }
+
+    // The share of walkers that have reached the player.
+    double ArrivedShare() const {
+        int arrived = 0;
+        for (const Walker& w : walkers_) {
+            if (Vector3::Distance(w.transform->position(), player_) < 1.0f) ++arrived;
+        }
+        return static_cast<double>(arrived) / static_cast<double>(walkers_.size());
+    }
+    // True while every walker is still outside the circle of the hitboxes.
+    bool AllOutsideOrbits() const {
+        const float clear = kOrbitRadius + 1.5f;
+        for (const Walker& w : walkers_) {
+            if (Vector3::Distance(w.transform->position(), player_) < clear) return false;
+        }
+        return true;
+    }
+    // The most walkers whose centres lie in one cell of the physics grid.
+    int MostInOneCell() const {
+        const float edge = PhysicsWorld::Get().cellSize();
+        std::map<std::tuple<int, int, int>, int> cells;
+        int most = 0;
+        for (const Walker& w : walkers_) {
+            Vector3 p = w.transform->position() / edge;
+            auto cell = std::make_tuple(static_cast<int>(std::floor(p.x)),
+                                        static_cast<int>(std::floor(p.y)),
+                                        static_cast<int>(std::floor(p.z)));
+            most = std::max(most, ++cells[cell]);
+        }
+        return most;
     }
 
   private:
@@ -197,6 +284,40 @@ void BM_CrowdPile(benchmark::State& state) {
         arena.Tick([&](auto&& step) { recorder.Measure(step); });
     }
     recorder.Report(state, walkers);
+}
+
+// The crowd from its first step to its thousandth, each step reported with its phase: spread
+// out while every walker is still outside the hitboxes' circle, piled once every walker has
+// reached the player, closing in between. The first step sets the world up; its allocations
+// are reported apart.
+void BM_CrowdPilePhases(benchmark::State& state) {
+    const int walkers = static_cast<int>(state.range(0));
+    CrowdArena arena(walkers, true, true);
+    enum Phase { kSpread, kClosing, kPiled, kPhaseCount };
+    const std::array<std::string, kPhaseCount> names{"spread_", "closing_", "piled_"};
+    std::array<StepRecorder, kPhaseCount> phases;
+    StepRecorder whole;
+    std::size_t firstStepAllocations = 0;
+    int step = 0;
+    for (auto _ : state) {
+        TimedStep timed;
+        arena.Tick([&](auto&& physicsStep) { timed = MeasureStep(physicsStep); });
+        state.PauseTiming();
+        if (step++ == 0) {
+            firstStepAllocations = timed.allocations;
+        } else {
+            const Phase phase = arena.AllOutsideOrbits()      ? kSpread
+                                : arena.ArrivedShare() == 1.0 ? kPiled
+                                                              : kClosing;
+            phases[phase].Add(timed);
+            whole.Add(timed);
+        }
+        state.ResumeTiming();
+    }
+    whole.Report(state, walkers);
+    for (int p = 0; p < kPhaseCount; ++p) phases[p].Report(state, walkers, names[p]);
+    state.counters["first_step_allocs"] = static_cast<double>(firstStepAllocations);
+    state.counters["most_in_one_cell"] = arena.MostInOneCell();
 }
 
 // Solid spheres on a floor, each tick moved by code a little toward the centre with their
@@ -272,6 +393,12 @@ BENCHMARK(BM_CrowdPile)
     ->Args({501, 0})
     ->Args({5010, 1})
     ->Args({5010, 0})
+    ->Iterations(kMeasuredSteps)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdPilePhases)
+    ->ArgNames({"walkers"})
+    ->Arg(501)
+    ->Arg(5010)
     ->Iterations(kMeasuredSteps)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolidJam)

@@ -22,13 +22,14 @@ class StepTimes {
         for (double t : times_) total += t;
         return total / count();
     }
-    // Sets the counters mean_<unit>, p99_<unit> and max_<unit>.
-    void Report(benchmark::State& state, const std::string& unit) {
-        state.counters["mean_" + unit] = Mean();
+    // Sets the counters <prefix>mean_<unit>, <prefix>p99_<unit> and <prefix>max_<unit>.
+    void Report(benchmark::State& state, const std::string& unit, const std::string& prefix = "") {
+        if (times_.empty()) return;
+        state.counters[prefix + "mean_" + unit] = Mean();
         std::sort(times_.begin(), times_.end());
-        state.counters["p99_" + unit] =
+        state.counters[prefix + "p99_" + unit] =
             times_[std::min(times_.size() - 1, times_.size() * 99 / 100)];
-        state.counters["max_" + unit] = times_.back();
+        state.counters[prefix + "max_" + unit] = times_.back();
     }
 
   private:

@@ -34,6 +34,7 @@ void BroadPhase::Clear() {
     plans_.clear();
     for (auto& s : planStart_) s.fill(0);
     for (auto& g : gridded_) g.fill(false);
+    lookedInFromOutside_.fill(false);
     staticDirty_ = true;
 }
 
@@ -156,6 +157,7 @@ void BroadPhase::PlanSearches(const LayerMatrix& layers) {
         if (groupSize_[g] > 0) activeGroups_.push_back(g);
     }
     plans_.clear();
+    lookedInFromOutside_.fill(false);
     for (int search = 0; search < kSearchCount; ++search) {
         auto& start = planStart_[search];
         auto& gridded = gridded_[search];
@@ -179,6 +181,7 @@ void BroadPhase::PlanSearches(const LayerMatrix& layers) {
                 if (!looksIn(g, h)) continue;
                 plans_.push_back(static_cast<uint8_t>(h));
                 gridded[h] = true;
+                if (h != g) lookedInFromOutside_[h] = true;
                 ++filled;
             }
         }
@@ -205,7 +208,7 @@ void BroadPhase::GridGroup(int group, std::vector<ColliderSlot>& slots) {
             movingLarge_.push_back(slot);
         }
     }
-    index.Build();
+    index.Build(lookedInFromOutside_[group]);
 }
 
 }  // namespace orvo

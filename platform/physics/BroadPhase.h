@@ -20,10 +20,12 @@ namespace orvo {
 // and the layer matrix decides which groups can meet. Of two groups that meet, only the smaller
 // is gridded and the larger looks its members up in that grid, so a group never scans another
 // that it cannot meet, and a dense pile of one group that does not meet itself costs nothing
-// beyond sorting it. A group of a few members (the player's body, its weapons) is not gridded at
-// all: whoever meets it tests its members directly. A group that meets nothing costs only its
-// sorting. Pairs of two static colliders are never produced: they cannot make a trigger event.
-// Colliders too large for the grid are tested against everything directly.
+// beyond sorting it. The crowded cells of a grid looked up from outside keep a tree of their
+// entries, so that a pile looking up a crowd of the other group there pays for the pairs it
+// finds rather than for every entry of the cell. A group of a few members (the player's body, its
+// weapons) is not gridded at all: whoever meets it tests its members directly. A group that meets
+// nothing costs only its sorting. Pairs of two static colliders are never produced: they cannot
+// make a trigger event. Colliders too large for the grid are tested against everything directly.
 //
 // Pair order is a function of the colliders' registration slots and places alone, so a replay
 // sees the same pairs in the same order.
@@ -64,10 +66,12 @@ class BroadPhase {
         ForEachPairOf(kContactSearch, slots, fn);
     }
 
-    // Candidate pairs looked at since ResetCounters, before the bounds test: the work the pair
-    // searches did, whatever they found.
+    // Bounds tests since ResetCounters (cell entries and tree branches looked at): the work the
+    // pair searches did, whatever they found.
     uint64_t pairsTested() const { return pairsTested_; }
-    void ResetCounters() { pairsTested_ = 0; }
+    // Pairs of touching bounds handed to the searches' callers since ResetCounters.
+    uint64_t pairsFound() const { return pairsFound_; }
+    void ResetCounters() { pairsTested_ = pairsFound_ = 0; }
 
   private:
     enum Search { kTriggerSearch, kContactSearch, kSearchCount };
@@ -113,9 +117,13 @@ class BroadPhase {
     template <class Fn>
     void ForEachDirectPair(int a, int group, int other, const Bounds& ba,
                            const std::vector<ColliderSlot>& slots, uint64_t& tested, Fn&& fn) const;
+    // Inlined into the search that calls it for every moving collider, so that the counter
+    // and the collider's bounds stay in registers through the scan of the level's cells.
     template <class Fn>
-    void ForEachStaticPair(int a, const ColliderSlot& sa, SpatialHash::CellRange range,
-                           const std::vector<ColliderSlot>& slots, uint64_t& tested, Fn&& fn) const;
+    [[gnu::always_inline]] inline void ForEachStaticPair(int a, const ColliderSlot& sa,
+                                                         SpatialHash::CellRange range,
+                                                         const std::vector<ColliderSlot>& slots,
+                                                         uint64_t& tested, Fn&& fn) const;
     // A pair of touching bounds is reported from the one cell that holds the lowest corner of
     // their intersection, so that it is found once however many cells the two share.
     bool OwnsPair(SpatialHash::Cell cell, const Bounds& a, const Bounds& b) const;
@@ -139,8 +147,11 @@ class BroadPhase {
     std::vector<uint8_t> plans_;
     std::array<std::array<int, kGroupCount + 1>, kSearchCount> planStart_{};
     std::array<std::array<bool, kGroupCount>, kSearchCount> gridded_{};
+    // Groups whose grid other groups look their members up in: crowded cells get trees.
+    std::array<bool, kGroupCount> lookedInFromOutside_{};
     std::array<SpatialHash, kGroupCount> groupIndex_;
     mutable uint64_t pairsTested_ = 0;
+    mutable uint64_t pairsFound_ = 0;
 };
 
 template <class Fn>
@@ -172,8 +183,13 @@ void BroadPhase::ForEachStaticNear(const Bounds& b, Fn&& fn) const {
 
 template <class Fn>
 void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& slots,
-                               Fn&& fn) const {
+                               Fn&& report) const {
     uint64_t tested = 0;
+    uint64_t found = 0;
+    auto fn = [&](int a, int b) {
+        ++found;
+        report(a, b);
+    };
     const auto& start = planStart_[search];
     for (int a : movingSlots_) {
         const ColliderSlot& sa = SlotAt(slots, a);
@@ -208,9 +224,8 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
                     for (int y = range.min.y; y <= range.max.y; ++y) {
                         for (int z = range.min.z; z <= range.max.z; ++z) {
                             SpatialHash::Cell cell{x, y, z};
-                            index.ForEachInCell(cell, [&](int b, const Bounds& bb, uint32_t) {
-                                ++tested;
-                                if (ba.Intersects(bb) && OwnsPair(cell, ba, bb)) fn(a, b);
+                            index.ForEachTouching(cell, ba, tested, [&](int b, const Bounds& bb) {
+                                if (OwnsPair(cell, ba, bb)) fn(a, b);
                             });
                         }
                     }
@@ -230,6 +245,7 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
             });
     }
     pairsTested_ += tested;
+    pairsFound_ += found;
 }
 
 template <class Fn>

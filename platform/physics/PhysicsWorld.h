@@ -51,12 +51,15 @@ class PhysicsWorld : public EngineSystem {
     LayerMatrix& layers() { return layers_; }
     // Edge of a broad-phase cell; about the size of the common moving collider works best.
     void SetCellSize(float size) { broad_.SetCellSize(size); }
+    float cellSize() const { return broad_.cellSize(); }
 
     size_t colliderCount() const { return slots_.size() - freeSlots_.size(); }
     size_t triggerPairCount() const { return tracker_.pairCount(); }
-    // Candidate pairs the broad phase looked at in the last step, for triggers and for pushes
-    // between bodies (a measure of its work).
+    // Bounds tests the broad phase made in the last step, for triggers and for pushes between
+    // bodies (a measure of its work).
     uint64_t pairsTested() const { return broad_.pairsTested(); }
+    // Pairs of touching bounds the broad phase handed over in the last step.
+    uint64_t pairsFound() const { return broad_.pairsFound(); }
     // Every registered collider, in registration-slot order.
     template <class Fn>
     void ForEachCollider(Fn&& fn) const {

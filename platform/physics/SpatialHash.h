@@ -5,12 +5,15 @@
 
 #include "platform/math/Vector3.h"
 #include "platform/physics/Bounds.h"
+#include "platform/physics/BoundsTree.h"
 
 namespace orvo {
 
 // A uniform grid of cubic cells, hashed into a flat table and rebuilt from scratch whenever its
 // contents change: items are inserted with their bounds, then Build() sorts them by cell in two
 // linear passes. Storage is kept between builds, so a rebuild of a similar set allocates nothing.
+// A grid that others look boxes up in may also keep a bounding-box tree over each crowded
+// cell, so that a box looked up in a crowded cell costs about what it finds there.
 class SpatialHash {
   public:
     struct Cell {
@@ -25,6 +28,10 @@ class SpatialHash {
     };
     // Items covering more cells than this are refused; callers keep them in a plain list.
     static constexpr int64_t kMaxCellsPerItem = 512;
+    // Table buckets holding more entries than this are crowded: they get a tree. Where most of
+    // a crowded cell touches the lookup (the game's own crowd among its weapons), the tree
+    // costs about what the scan did; where little does (a pile inside a ring of them), far less.
+    static constexpr uint32_t kCrowdedBucket = 16;
 
     explicit SpatialHash(float cellSize = 4.0f) { SetCellSize(cellSize); }
     void SetCellSize(float size);
@@ -34,7 +41,8 @@ class SpatialHash {
     // False (and not inserted) when the bounds cover more than kMaxCellsPerItem cells. The tag
     // is handed back with the item, so that a scan can sort out entries without a lookup.
     bool Insert(int item, const Bounds& bounds, uint32_t tag = 0);
-    void Build();
+    // With `withTrees`, crowded cells get the tree that ForEachTouching searches.
+    void Build(bool withTrees = false);
     size_t itemCount() const { return items_.size(); }
 
     // Layers of cells start a quarter of a cell below each multiple of the cell size. Floors
@@ -55,6 +63,31 @@ class SpatialHash {
         for (uint32_t i = bucketStart_[bucket]; i < bucketStart_[bucket + 1]; ++i) {
             const Entry& e = entries_[i];
             if (e.key == key) fn(e.item, e.bounds, e.tag);
+        }
+    }
+
+    // Every item listed in the cell whose bounds touch `b`, with those bounds, in the order of
+    // insertion: ForEachInCell with the bounds test done. Each bounds test counts one in
+    // `tested`.
+    template <class Fn>
+    void ForEachTouching(Cell c, const Bounds& b, uint64_t& tested, Fn&& fn) const {
+        if (bucketStart_.empty()) return;
+        const uint64_t key = KeyOf(c);
+        const size_t bucket = BucketOf(key);
+        const uint32_t begin = bucketStart_[bucket], end = bucketStart_[bucket + 1];
+        if (withTrees_ && end - begin > kCrowdedBucket) {
+            // The tree names entries by their index, which keeps the order of insertion.
+            for (uint32_t i : FindInTree(bucket, b, tested)) {
+                const Entry& e = entries_[i];
+                if (e.key == key) fn(e.item, e.bounds);
+            }
+            return;
+        }
+        for (uint32_t i = begin; i < end; ++i) {
+            const Entry& e = entries_[i];
+            if (e.key != key) continue;
+            ++tested;
+            if (e.bounds.Intersects(b)) fn(e.item, e.bounds);
         }
     }
 
@@ -125,6 +158,14 @@ class SpatialHash {
         return static_cast<size_t>(key) & bucketMask_;
     }
 
+    // The most cells bounds of this size can cover, wherever they lie.
+    int64_t MostCellsFor(const Bounds& b) const;
+    void PrepareTrees();
+    // The entries of a crowded bucket whose bounds touch `b`, ascending, from the bucket's
+    // tree. The tree is built at the first lookup that reaches the bucket after a Build, so
+    // that crowded cells no lookup reaches cost nothing.
+    const std::vector<uint32_t>& FindInTree(size_t bucket, const Bounds& b, uint64_t& tested) const;
+
     float cellSize_ = 4.0f;
     float inverseCellSize_ = 0.25f;
     float layerOffset_ = 1.0f;
@@ -132,6 +173,20 @@ class SpatialHash {
     std::vector<Entry> entries_;
     std::vector<uint32_t> bucketStart_;  // table size + 1 offsets into entries_
     size_t bucketMask_ = 0;
+    // The most items the storage was sized for, wherever they move: a set that only moves
+    // never grows the storage.
+    size_t sizedForItems_ = 0;
+    bool withTrees_ = false;
+    // Built during lookups, which leave the grid itself as it is.
+    mutable BoundsTree trees_;
+    // A crowded bucket's tree root, valid while `build` is the count of builds so far.
+    struct BucketTree {
+        int root;
+        uint32_t build;
+    };
+    mutable std::vector<BucketTree> bucketTree_;
+    uint32_t builds_ = 0;
+    mutable std::vector<uint32_t> found_;  // a tree lookup's answer, read before the next one
 };
 
 }  // namespace orvo

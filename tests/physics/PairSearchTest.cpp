@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -144,6 +145,40 @@ TEST_F(PairSearchTest, PairsComeInTheSameOrderOnEveryRun) {
     BuildScene(4);
     Step(2);
     EXPECT_EQ(Take(), first);
+}
+
+// A pile of one layer closing in on a ring of overlapping boxes of another, so dense that the
+// ring's grid cells are crowded and are searched through their trees: centred inside a cell,
+// on a cell edge and on a corner of eight cells.
+TEST_F(PairSearchTest, APileInCrowdedCellsFindsExactlyTheExhaustivePairs) {
+    const struct {
+        const char* where;
+        Vector3 centre;
+    } cases[] = {{"inside a cell", {2, 1.5f, 2}},
+                 {"on a cell edge", {4, 1.5f, 2}},
+                 {"on a corner of eight cells", {4, 3, 4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        Engine::Get().Reset();
+        journal.clear();
+        colliders.clear();
+        IgnoreLayers();
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> near(-1.5f, 1.5f);
+        for (int i = 0; i < 150; ++i) {
+            Vector3 offset{near(random), near(random) * 0.3f, near(random)};
+            Add(AddSphere(Make(8, c.centre + offset), 0.5f, true));
+        }
+        for (int i = 0; i < 120; ++i) {
+            float angle = 6.2831853f * static_cast<float>(i) / 120.0f;
+            Vector3 offset{std::cos(angle) * 2.5f, 0, std::sin(angle) * 2.5f};
+            Add(AddBox(Make(9, c.centre + offset), {1.5f, 1, 1.5f}, true));
+        }
+        Step();
+        Journal entries = TakeSorted();
+        EXPECT_GT(entries.size(), 200u);
+        EXPECT_EQ(entries, ExpectedEntries());
+    }
 }
 
 TEST_F(PairSearchTest, LevelGeometryThatChangesLayerIsSeenOnItsNewLayer) {
