@@ -1,4 +1,5 @@
 #include "Scripts/SkillPointDrop.h"
+#include "Scripts/UI/AccessibilityOptions.h"
 
 #include <charconv>
 
@@ -39,7 +40,8 @@ void SkillPointDrop::ShowLabel(int amount) {
     GameObject* number = pool ? pool->PullObject(PoolKeys::DamageNumber) : nullptr;
     if (!number) return;  // the points are granted all the same
     DamageNumber* label = number->GetComponent<DamageNumber>();
-    if (label && label->Numb) label->Numb->color = Color{0.0f, 1.0f, 0.5f, 1.0f};
+    if (label && label->Numb)
+        label->Numb->color = AccessibilityOptions::DamageNumberColor(Color{0.0f, 1.0f, 0.5f, 1.0f});
     PlayerData* data = PlayerData::instance();
     if (GameObject* player = data ? data->PlayerObject.get() : nullptr) {
         number->transform().SetPosition(player->transform().position() + Vector3{0, 2, 0});

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include "Scripts/History/DailyBest.h"
+#include "Scripts/History/RunHistory.h"
 #include "app/FirstScreen.h"
 #include "app/SessionLaunch.h"
+#include "authoring/PlaySession.h"
 #include "authoring/SampleScene.h"
 #include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/core/Debug.h"
@@ -29,6 +32,8 @@ int RunDesktop(const LaunchOptions& options) {
         return 1;
     }
     DesktopBackend* window = backend.get();
+    // Every run played in the window is kept in the run history and can be watched again.
+    PlaySession play(*backend, RunHistory::DefaultFolder(), DailyBest::DefaultPath());
     auto afterFrame = [&options, window](int64_t frame) {
         if (!options.screenshot.empty() && frame == options.frames &&
             !window->SaveScreenshot(options.screenshot)) {
@@ -36,7 +41,7 @@ int RunDesktop(const LaunchOptions& options) {
                          options.screenshot.c_str());
         }
     };
-    RunGameLoop(*backend, options.frames, afterFrame);
+    RunGameLoop(play, options.frames, afterFrame);
     Debug::CloseLogFile();
     return 0;
 }

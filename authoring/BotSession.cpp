@@ -18,9 +18,11 @@
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/GameSetup.h"
+#include "authoring/RunStartState.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Random.h"
+#include "platform/core/Screen.h"
 #include "platform/core/StateHash.h"
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -114,6 +116,7 @@ bool BotSession::Prepare() {
                          options_.replayPath.c_str(), info.build.c_str(), Application::version());
         }
         seed_ = info.seed;
+        playedRun_ = info.Field("kind") == RunStartState::kKind;
         int keepAlive = 0;
         if (!IntField(info, options_.replayPath, "character", 0, options_.character, error_) ||
             !IntField(info, options_.replayPath, "keepAlive", 0, keepAlive, error_)) {
@@ -188,7 +191,22 @@ void BotSession::KeepPlayerAlive() const {
 void BotSession::End() {
     ended_ = true;
     observer_.Finish();
-    endStateHash_ = StateHash::Hex(RunStateHash::Compute());
+    // A played run was recorded on the player's own save record, which this session lacks.
+    endStateHash_ =
+        StateHash::Hex(playedRun_ ? RunStateHash::ComputeRun() : RunStateHash::Compute());
+}
+
+// The title's first frame has run (the services are up): the played run starts as it did.
+bool BotSession::StartPlayedRun() {
+    RunStartState start;
+    if (!RunStartState::FromInfo(replay_->info(), start, error_)) {
+        error_ = options_.replayPath + ": " + error_;
+        std::fprintf(stderr, "orvo: %s\n", error_.c_str());
+        return false;
+    }
+    start.StartRun();
+    playedRunStarted_ = true;
+    return true;
 }
 
 bool BotSession::PumpEvents() {
@@ -208,8 +226,20 @@ bool BotSession::PumpEvents() {
     }
     if (options_.keepAlive) KeepPlayerAlive();
     InputSystem& input = InputSystem::Get();
+    if (replay_ && playedRun_ && framesRun_ == 0) {
+        // One frame on the title before the run starts, so that the services are up.
+        ++framesRun_;
+        frameStart_ = std::chrono::steady_clock::now();
+        return true;
+    }
+    if (replay_ && playedRun_ && !playedRunStarted_ && !StartPlayedRun()) {
+        End();
+        return false;
+    }
     if (replay_) {
         replay_->ApplyNext(input);
+        if (replay_->screenWidth() > 0)
+            Screen::NotifyResized(replay_->screenWidth(), replay_->screenHeight());
     } else if (bot_) {
         bot_->Think(input);
     }
@@ -222,6 +252,7 @@ bool BotSession::PumpEvents() {
 double BotSession::NextFrameSeconds() {
     // The window's clock keeps running; the game sees fixed frames all the same.
     if (window_) window_->NextFrameSeconds();
+    if (replay_ && replay_->framesPlayed() > 0) return replay_->frameSeconds();
     return kFrameSeconds;
 }
 

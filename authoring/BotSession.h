@@ -57,6 +57,8 @@ class BotSession : public Backend {
 
     bool PumpEvents() override;
     double NextFrameSeconds() override;
+    // A played run's recording (from the run history) starts at that run, not at the title.
+    bool replaysPlayedRun() const { return playedRun_; }
     void Present() override;
 
     // After the frame loop: writes the report and the recording, prints a summary. Returns the
@@ -85,6 +87,7 @@ class BotSession : public Backend {
     bool ShouldStop();
     void End();
     void KeepPlayerAlive() const;
+    bool StartPlayedRun();
 
     BotSessionOptions options_;
     Backend* window_;
@@ -99,6 +102,8 @@ class BotSession : public Backend {
     RunObserver observer_;
     int64_t framesRun_ = 0;
     bool ended_ = false;
+    bool playedRun_ = false;
+    bool playedRunStarted_ = false;
     std::string endStateHash_;
     std::chrono::steady_clock::time_point frameStart_;
     double wallSeconds_ = 0.0;

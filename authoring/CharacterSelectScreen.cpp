@@ -5,6 +5,9 @@
 #include <cstdio>
 
 #include "Scripts/CSSUnlocks.h"
+#include "Scripts/History/DailyBest.h"
+#include "Scripts/History/DailyRun.h"
+#include "Scripts/UI/DurationText.h"
 #include "Scripts/UI/PedestalSpin.h"
 #include "Scripts/UI/ReferenceFrameView.h"
 #include "Scripts/UIFunctionality.h"
@@ -81,8 +84,8 @@ GameObject& Pedestal(const CharacterCard& c, float x, float spin, const ScreenSt
     Color rim = style.accent;
     PrimitiveModel::Build(
         stand,
-        {{"Stone", PrimitiveMesh::Cylinder, stone, {0, -0.18f, 0}, {}, {1.5f, 0.18f, 1.5f}, {}},
-         {"Rim", PrimitiveMesh::Cylinder, rim, {0, -0.02f, 0}, {}, {1.56f, 0.02f, 1.56f}, {}}});
+        {{"Stone", PrimitiveMesh::Cylinder, stone, {0, -0.18f, 0}, {}, {1.5f, 0.18f, 1.5f}, {}, {}},
+         {"Rim", PrimitiveMesh::Cylinder, rim, {0, -0.02f, 0}, {}, {1.56f, 0.02f, 1.56f}, {}, {}}});
     GameObject& model = CreateGameObject("Model " + c.name, &stand.transform());
     PrimitiveModel::Build(model, c.parts);
     model.AddComponent<PedestalSpin>().degreesPerSecond = spin;
@@ -129,7 +132,13 @@ Card BuildCard(GameObject& screen, UIFunctionality& actions, const ScreenTexts& 
     Button& select = ScreenLayout::MakeButton(o, "SelectButton",
                                               {{inner - 20, 70}, {0.5f, 0}, {0.5f, 0}, {0, 20}},
                                               t.Text("select"), s, s.buttonTextSize * 0.9f);
-    ScreenLayout::Bind(select, actions, &UIFunctionality::SelectCharacterAndStart, index);
+    // In daily mode the same buttons start the day's run.
+    DailyRun* daily = actions.gameObject().GetComponent<DailyRun>();
+    if (daily && DailyRun::armed()) {
+        ScreenLayout::Bind(select, *daily, &DailyRun::StartDaily, index);
+    } else {
+        ScreenLayout::Bind(select, actions, &UIFunctionality::SelectCharacterAndStart, index);
+    }
     return {&select, nullptr};
 }
 
@@ -144,6 +153,15 @@ GameObject& LockHint(GameObject& screen, const std::string& text, float centreX,
     return hint.gameObject();
 }
 
+// "DAILY RUN  2027-01-01", with the date's best time once there is one.
+std::string DailyHeading(const ScreenTexts& t) {
+    const std::string& date = DailyRun::armedDate();
+    std::string heading = t.Text("dailyHeading") + "  " + date;
+    if (std::optional<float> best = DailyBest(DailyBest::DefaultPath()).Best(date))
+        heading += "  " + t.Text("dailyBest") + " " + DurationText::MinutesSeconds(*best);
+    return heading;
+}
+
 }  // namespace
 
 void CharacterSelectScreen::Build(const ScreenTexts& t) {
@@ -151,8 +169,13 @@ void CharacterSelectScreen::Build(const ScreenTexts& t) {
     BuildView(s);
     GameObject& screen = ScreenLayout::Screen("CSSCanvas");
     ScreenLayout::Backdrop(screen, s, false);
-    ScreenLayout::Heading(screen, t.Text("cssHeading"), s);
     UIFunctionality& actions = ScreenLayout::Actions(screen);
+    DailyRun& daily = screen.AddComponent<DailyRun>();
+    ScreenLayout::Heading(screen, DailyRun::armed() ? DailyHeading(t) : t.Text("cssHeading"), s);
+    Button& dailyButton = ScreenLayout::MakeButton(
+        screen, "DailyRunButton", {{300, 70}, {1, 1}, {1, 0.5f}, {-40, -78}},
+        DailyRun::armed() ? t.Text("ordinaryRun") : t.Text("dailyRun"), s);
+    ScreenLayout::Bind(dailyButton, daily, &DailyRun::ToggleDailyRun);
     Button& back = ScreenLayout::MakeButton(
         screen, "BackButton", {{220, 70}, {0, 1}, {0, 0.5f}, {40, -78}}, t.Text("back"), s);
     ScreenLayout::Bind(back, actions, &UIFunctionality::GoToTitle);

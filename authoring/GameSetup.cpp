@@ -1,4 +1,5 @@
 #include "authoring/GameSetup.h"
+#include "Scripts/UI/ControlBindings.h"
 
 #include <memory>
 #include <string>
@@ -81,6 +82,8 @@ void GameSetup::PrepareServicesAndScreens(int character, const std::string& cont
     }
     if (!PlayerData::instance()) ServiceBuilder::Build(GameContent::runPanels());
     PlayerData::instance()->CurrentCharacter = character;
+    // The player's own controls, before any input is read.
+    ControlBindings::Load();
 
     // The menu screens first: the title must have build index 1.
     MenuScreens::Register();

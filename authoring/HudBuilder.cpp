@@ -1,4 +1,5 @@
 #include "authoring/HudBuilder.h"
+#include "Scripts/UI/InterfaceScaleFit.h"
 
 #include "Scripts/Player/PlayerBars.h"
 #include "Scripts/PlayerUpgradeBar.h"
@@ -205,6 +206,7 @@ void HudBuilder::Build(const HudLayout& l) {
     GameObject& canvas = WidgetFactory::Canvas("HUD", 0);
     canvas.SetActive(false);  // completed before its components are created
     PlayerBars& bars = canvas.AddComponent<PlayerBars>();
+    canvas.AddComponent<InterfaceScaleFit>();
 
     GameObject& health =
         Bar(canvas, "HealthBar", {l.healthBar, {0, 0}, {0, 0.5f}, {40, 60}}, l.healthColor);

@@ -6,6 +6,7 @@
 #include "authoring/GameContent.h"
 #include "authoring/RecordsScreenBuilder.h"
 #include "authoring/ResultsScreen.h"
+#include "authoring/RunHistoryScreen.h"
 #include "authoring/ShopScreen.h"
 #include "authoring/TitleScreen.h"
 #include "platform/core/Debug.h"
@@ -31,6 +32,8 @@ void MenuScreens::Register() {
                            [] { ShopScreen::Build(GameContent::screens(), GameContent::shop()); });
     SceneManager::Register(RecordsScreenBuilder::kName,
                            [] { RecordsScreenBuilder::Build(GameContent::screens()); });
+    SceneManager::Register(RunHistoryScreen::kName,
+                           [] { RunHistoryScreen::Build(GameContent::screens()); });
     SceneManager::Register(CreditsScreen::kName,
                            [] { CreditsScreen::Build(GameContent::screens()); });
     SceneManager::Register(CreditsScreen::kOptionsName,

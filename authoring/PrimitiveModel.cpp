@@ -1,4 +1,5 @@
 #include "authoring/PrimitiveModel.h"
+#include "Scripts/Misc/PaletteColor.h"
 
 #include "platform/core/Engine.h"
 #include "platform/render/Light.h"
@@ -6,12 +7,14 @@
 namespace orvo {
 
 PrimitivePart PrimitiveModel::ReadPart(const ContentNode& part) {
-    part.ExpectOnly({"name", "mesh", "color", "position", "rotation", "scale", "light"});
+    part.ExpectOnly(
+        {"name", "mesh", "color", "position", "rotation", "scale", "light", "colorBlind"});
     PrimitivePart p;
     p.name = part.String("name", std::string("Part"));
     p.mesh = static_cast<PrimitiveMesh>(
         part.Choice("mesh", {"Cube", "Sphere", "Capsule", "Cylinder", "Cone", "Plane", "Quad"}));
     p.color = part.ColorValue("color", Color::white());
+    if (part.Has("colorBlind")) p.colorBlind = part.ColorValue("colorBlind", p.color);
     p.position = part.Vector3Value("position", Vector3{});
     p.rotation = part.Vector3Value("rotation", Vector3{});
     p.scale = part.Vector3Value("scale", Vector3::one());
@@ -45,6 +48,7 @@ void PrimitiveModel::Build(GameObject& parent, const std::vector<PrimitivePart>&
         piece.transform().SetLocalScale(p.scale);
         MeshRenderer& r = piece.AddComponent<MeshRenderer>(p.mesh, p.color);
         if (renderers) renderers->emplace_back(r);
+        if (p.colorBlind) piece.AddComponent<PaletteColor>(r, p.color, *p.colorBlind);
         if (p.light) {
             Light& light = piece.AddComponent<Light>(LightType::Point);
             light.color = p.light->color;

@@ -32,13 +32,15 @@ struct PrimitivePart {
     Vector3 rotation{};  // Euler degrees
     Vector3 scale{1.0f, 1.0f, 1.0f};
     std::optional<PartLight> light;
+    // The colour under the colour-blind-friendly palette, when it has one of its own.
+    std::optional<Color> colorBlind;
 };
 
 // Looks built from primitives: read from content, then added as children of an object.
 class PrimitiveModel {
   public:
     // Reads the array `key` of parts: {"mesh", "color", "position", "rotation", "scale", "name",
-    // "light"}; "light" is {"color", "intensity", "range", "flicker"}.
+    // "light", "colorBlind"}; "light" is {"color", "intensity", "range", "flicker"}.
     static std::vector<PrimitivePart> Read(const ContentNode& node, std::string_view key,
                                            bool optional = false);
     static PrimitivePart ReadPart(const ContentNode& part);

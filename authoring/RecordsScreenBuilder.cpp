@@ -1,5 +1,6 @@
 #include "authoring/RecordsScreenBuilder.h"
 
+#include "Scripts/History/RunHistoryLink.h"
 #include "Scripts/RecordsScreen.h"
 #include "Scripts/UIFunctionality.h"
 #include "authoring/ScreenLayout.h"
@@ -52,9 +53,14 @@ void RecordsScreenBuilder::Build(const ScreenTexts& t) {
     records.BossDefeated = Ref<GameObject>(badge.gameObject());
 
     Button& back = ScreenLayout::MakeButton(
-        screen, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {0, 60}}, t.Text("back"), s);
+        screen, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {310, 60}}, t.Text("back"), s);
     ScreenLayout::Bind(back, ScreenLayout::Actions(screen), &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
+    Button& history = ScreenLayout::MakeButton(screen, "RunHistoryButton",
+                                               {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-310, 60}},
+                                               t.Text("runHistory"), s);
+    ScreenLayout::Bind(history, screen.AddComponent<RunHistoryLink>(),
+                       &RunHistoryLink::GoToRunHistory);
     ScreenLayout::FirstSelection(back);
 }
 

@@ -1,4 +1,6 @@
 #include "authoring/RunOverlays.h"
+#include "Scripts/UI/AccessibilityOptions.h"
+#include "Scripts/UI/BindingsMenu.h"
 
 #include <vector>
 
@@ -154,6 +156,89 @@ Button& Toggle(const Overlay& o, GameObject& page, const char* name, int row,
     return b;
 }
 
+// A row whose label shows a setting's value; the caller binds it.
+Button& ValueRow(const Overlay& o, GameObject& page, const char* name, int row,
+                 const char* placeholder, Ref<Text>& label) {
+    Button& b = OptionRow(o, page, name, row, placeholder, nullptr);
+    label = Ref<Text>(b.gameObject().GetComponentInChildren<Text>(true));
+    return b;
+}
+
+// Its own page and component, with a preference key per setting.
+Button& BuildAccessibility(const Overlay& o, GameObject& panel, MenuIndexPages& pages) {
+    GameObject& page = Page(panel, "AccessibilityPage", pages);
+    AccessibilityOptions& options = page.AddComponent<AccessibilityOptions>();
+    Button& scale = ValueRow(o, page, "InterfaceScaleButton", 0, "Interface Scale",
+                             options.InterfaceScaleLabel);
+    ScreenLayout::Bind(scale, options, &AccessibilityOptions::CycleInterfaceScale);
+    Button& numbers =
+        ValueRow(o, page, "DamageNumbersButton", 1, "Damage Numbers", options.DamageNumbersLabel);
+    ScreenLayout::Bind(numbers, options, &AccessibilityOptions::ToggleDamageNumbers);
+    Button& flashing = ValueRow(o, page, "ReducedFlashingButton", 2, "Reduced Flashing",
+                                options.ReducedFlashingLabel);
+    ScreenLayout::Bind(flashing, options, &AccessibilityOptions::ToggleReducedFlashing);
+    Button& palette =
+        ValueRow(o, page, "ColourBlindButton", 3, "Colour-blind Palette", options.ColourBlindLabel);
+    ScreenLayout::Bind(palette, options, &AccessibilityOptions::ToggleColourBlindPalette);
+    Button& back = OptionRow(o, page, "BackButton", 4, o.texts.Text("back"),
+                             &UIFunctionality::SetOptionsIndex, 0);
+    PageEntry(page, scale, back);
+    return scale;
+}
+
+// Every bindable action with its two controls, in two columns of its own page: the run's
+// actions on the left, the menus' on the right, between the options' title and the run's display.
+Button& BuildBindings(const Overlay& o, GameObject& panel, MenuIndexPages& pages) {
+    const ScreenStyle& s = o.style;
+    GameObject& page = Page(panel, "BindingsPage", pages);
+    BindingsMenu& menu = page.AddComponent<BindingsMenu>();
+    const char* names[] = {"Move up", "Move down", "Move left", "Move right", "Attack", "Pause",
+                           "Menu up", "Menu down", "Menu left", "Menu right", "Submit", "Back"};
+    menu.ActionNames.assign(std::begin(names), std::end(names));
+    const float top = s.optionsTop;
+    Button& device = ScreenLayout::MakeButton(page, "DeviceButton",
+                                              {{620, 48}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, top}}, "",
+                                              s, s.buttonTextSize * 0.75f);
+    menu.DeviceLabel = Ref<Text>(*device.gameObject().GetComponentInChildren<Text>(true));
+    ScreenLayout::Bind(device, menu, &BindingsMenu::ToggleDevice);
+    constexpr float kPitch = 50.0f;
+    constexpr int kPerColumn = InputBindings::kActions / 2;
+    for (int i = 0; i < InputBindings::kActions; ++i) {
+        float centre = i < kPerColumn ? -320.0f : 320.0f;
+        float y = top - 70.0f - kPitch * static_cast<float>(i % kPerColumn);
+        Text& caption = ScreenLayout::Body(page, std::string(names[i]) + " caption",
+                                           {{200, 44}, {0.5f, 0.5f}, {1, 0.5f}, {centre - 110, y}},
+                                           names[i], s, TextAlignment::Right);
+        caption.fontSize = s.bodySize * 0.65f;
+        for (int slot = 0; slot < InputBindings::kSlots; ++slot) {
+            int index = i * InputBindings::kSlots + slot;
+            Button& b = ScreenLayout::MakeButton(
+                page, "Slot " + std::to_string(index),
+                {{170, 42}, {0.5f, 0.5f}, {0.5f, 0.5f}, {centre - 15 + 180.0f * slot, y}}, "", s,
+                s.buttonTextSize * 0.55f);
+            ScreenLayout::Bind(b, menu, &BindingsMenu::CaptureSlot, index);
+            menu.SlotLabels.push_back(
+                Ref<Text>(*b.gameObject().GetComponentInChildren<Text>(true)));
+        }
+    }
+    const float below = top - 70.0f - kPitch * kPerColumn;
+    Text& status = ScreenLayout::Body(page, "BindingStatus",
+                                      {{1300, 44}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, below}}, "", s);
+    status.fontSize = s.bodySize * 0.6f;
+    status.color = s.gold;
+    menu.Status = Ref<Text>(status);
+    Button& reset = ScreenLayout::MakeButton(
+        page, "ResetBindingsButton", {{400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-220, below - 64}},
+        "Reset to defaults", s);
+    ScreenLayout::Bind(reset, menu, &BindingsMenu::ResetToDefaults);
+    Button& back = ScreenLayout::MakeButton(
+        page, "BackButton", {{400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {220, below - 64}},
+        o.texts.Text("back"), s);
+    ScreenLayout::Bind(back, o.actions, &UIFunctionality::SetOptionsIndex, 3);
+    PageEntry(page, device, back);
+    return device;
+}
+
 void BuildOptions(const Overlay& o, UIManager& ui) {
     GameObject& panel = *ui.OptionsPanel;
     OptionsMenu& menu = panel.AddComponent<OptionsMenu>();
@@ -167,7 +252,9 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
         OptionRow(o, main, "AudioButton", 1, "Audio", &UIFunctionality::SetOptionsIndex, 2);
     Button& controls =
         OptionRow(o, main, "ControlsButton", 2, "Controls", &UIFunctionality::SetOptionsIndex, 3);
-    Button& leave = OptionRow(o, main, "BackButton", 3, o.texts.Text("back"),
+    Button& access = OptionRow(o, main, "AccessibilityButton", 3, "Accessibility",
+                               &UIFunctionality::SetOptionsIndex, 4);
+    Button& leave = OptionRow(o, main, "BackButton", 4, o.texts.Text("back"),
                               &UIFunctionality::EnterPauseFromOptions);
     PageEntry(main, graphics, leave);
 
@@ -226,11 +313,18 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
                   o.texts.Text("frameRateOption"), false);
     PreferenceRow(o, input, "RoomMapButton", 4, RoomMap::kKey, o.texts.Text("roomMapOption"),
                   false);
-    Button& inputBack = OptionRow(o, input, "BackButton", 5, o.texts.Text("back"),
+    Button& bindings = OptionRow(o, input, "BindingsButton", 5, "Key bindings",
+                                 &UIFunctionality::SetOptionsIndex, 5);
+    Button& inputBack = OptionRow(o, input, "BackButton", 6, o.texts.Text("back"),
                                   &UIFunctionality::SetOptionsIndex, 0);
     PageEntry(input, autofire, inputBack);
 
+    Button& accessFirst = BuildAccessibility(o, panel, pages);
+    Button& bindingsFirst = BuildBindings(o, panel, pages);
+    LeadsTo(bindings, bindingsFirst);
+
     LeadsTo(graphics, resolution);
+    LeadsTo(access, accessFirst);
     LeadsTo(controls, autofire);
     LeadsTo(displayBack, graphics);
     LeadsTo(soundBack, audio);

@@ -1,5 +1,6 @@
 #include "authoring/TitleScreen.h"
 
+#include "Scripts/History/DailyRun.h"
 #include "Scripts/Menu.h"
 #include "Scripts/ToggleIfGameBeaten.h"
 #include "Scripts/UIFunctionality.h"
@@ -63,6 +64,8 @@ void TitleScreen::Build(const ScreenTexts& t) {
         Ref<GameObject>(badge.gameObject()));
 
     UIFunctionality& actions = ScreenLayout::Actions(screen);
+    // Back on the title: the next character selection starts an ordinary run.
+    DailyRun::Disarm();
     // The buttons and their actions come from screens.json, checked when it was read.
     Button* first = nullptr;
     Button* last = nullptr;

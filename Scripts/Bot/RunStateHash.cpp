@@ -56,12 +56,20 @@ void AddRecord(StateHash& h, const SaveFile& r) {
 }  // namespace
 
 uint64_t RunStateHash::Compute() {
+    return Compute(true);
+}
+
+uint64_t RunStateHash::ComputeRun() {
+    return Compute(false);
+}
+
+uint64_t RunStateHash::Compute(bool withRecord) {
     StateHash h;
     h.Text(SceneManager::GetActiveScene().name).Bool(SceneManager::hasPendingLoad());
     h.Int(static_cast<int>(UIManager::CurrentState()));
     if (const GameManager* g = GameManager::instance()) AddRunManager(h, *g);
     if (const PlayerData* p = PlayerData::instance()) AddProgression(h, *p);
-    if (const FileManager* f = FileManager::instance(); f && f->CurrentFile)
+    if (const FileManager* f = FileManager::instance(); withRecord && f && f->CurrentFile)
         AddRecord(h, *f->CurrentFile);
     h.Scene();
     for (const auto& o : Engine::Get().objects()) {

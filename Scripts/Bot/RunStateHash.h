@@ -11,6 +11,12 @@ namespace orvo {
 class RunStateHash {
   public:
     static uint64_t Compute();
+    // The same without the save record: what a run's own outcome is, wherever in the player's
+    // lifetime it was played (the run history's recordings replay on another record).
+    static uint64_t ComputeRun();
+
+  private:
+    static uint64_t Compute(bool withRecord);
 };
 
 }  // namespace orvo

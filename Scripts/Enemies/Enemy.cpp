@@ -1,4 +1,5 @@
 #include "Scripts/Enemies/Enemy.h"
+#include "Scripts/UI/AccessibilityOptions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,7 +120,7 @@ void Enemy::OnTriggerEnter(Collider& other) {
 void Enemy::HitmarkStart() {
     MeshRenderer* r = rend.get();
     if (!r) return;
-    r->material().color = Color::red();
+    r->material().color = AccessibilityOptions::HitFlashColor();
     // Earlier flashes are not cancelled: the first of a series of hits ends the red.
     Invoke(&Enemy::HitmarkEnd, kFlashSeconds);
 }

@@ -1,4 +1,5 @@
 #include "Scripts/Entity/Entity.h"
+#include "Scripts/UI/AccessibilityOptions.h"
 
 #include <climits>
 #include <cmath>
@@ -55,7 +56,7 @@ int RoundDamage(float damage) {
 }
 
 void Paint(DamageNumber* label, Color color) {
-    if (label && label->Numb) label->Numb->color = color;
+    if (label && label->Numb) label->Numb->color = AccessibilityOptions::DamageNumberColor(color);
 }
 
 // A spark where a landed hit meets its victim, in the colour of the side that dealt it. Visual

@@ -1,4 +1,5 @@
 #include "Scripts/Misc/ScaleAndFade.h"
+#include "Scripts/UI/AccessibilityOptions.h"
 
 #include "Scripts/Singletons/UIManager.h"
 #include "platform/core/GameObject.h"
@@ -76,9 +77,12 @@ void ScaleAndFade::Apply() {
 }
 
 void ScaleAndFade::Paint(float alphaFactor) {
+    // Reduced flashing tones the bright layers down; the effect's words stay readable.
+    float burst = AccessibilityOptions::BurstStrength();
     for (Painted& p : painted_) {
+        float layer = p.renderer.get() ? burst : 1.0f;
         Color c{p.authored.r * tint_.r, p.authored.g * tint_.g, p.authored.b * tint_.b,
-                Mathf::Clamp01(p.authored.a * alphaFactor)};
+                Mathf::Clamp01(p.authored.a * alphaFactor * layer)};
         if (MeshRenderer* r = p.renderer.get()) {
             r->material().color = c;
             r->enabled = c.a > kInvisible;

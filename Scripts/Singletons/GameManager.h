@@ -47,6 +47,44 @@ class GameManager : public Singleton<GameManager> {
     void Loop();
     void ResetTimer();
     float TotalTime() const { return currentTime + previousTime; }
+    // The one-second damage window runs on between runs; a replayed run starts it where the
+    // recorded one found it.
+    float DamageWindowTime() const { return DPSCalculateTime; }
+    void RestoreDamageWindow(float windowTime, int damageDealt, int dps, int hitsDealt) {
+        DPSCalculateTime = windowTime;
+        DamageDealt = damageDealt;
+        DPS = dps;
+        HitsDealt = hitsDealt;
+    }
+    // Every counter and flag of the run manager, as it stands: put back after a past run has
+    // been watched, so the player's own session goes on as if nothing had played.
+    struct Counters {
+        float currentTime, previousTime;
+        int Loops;
+        bool isTimerRunning;
+        int EnemiesOnScreen, DamageDealt, HitsDealt, DPS, HighestDamage, EnemiesSlain;
+        bool BossKilled;
+        float DPSCalculateTime;
+        bool VictoryPrompted;
+    };
+    Counters SaveCounters() const {
+        return {currentTime,     previousTime, Loops,      isTimerRunning,
+                EnemiesOnScreen, DamageDealt,  HitsDealt,  DPS,
+                HighestDamage,   EnemiesSlain, BossKilled, DPSCalculateTime,
+                VictoryPrompted};
+    }
+    void RestoreCounters(const Counters& c) {
+        currentTime = c.currentTime;
+        previousTime = c.previousTime;
+        Loops = c.Loops;
+        isTimerRunning = c.isTimerRunning;
+        EnemiesOnScreen = c.EnemiesOnScreen;
+        RestoreDamageWindow(c.DPSCalculateTime, c.DamageDealt, c.DPS, c.HitsDealt);
+        HighestDamage = c.HighestDamage;
+        EnemiesSlain = c.EnemiesSlain;
+        BossKilled = c.BossKilled;
+        VictoryPrompted = c.VictoryPrompted;
+    }
     // True while at most MaxEnemiesOnScreen enemies are live (a spawn at exactly the budget is
     // still admitted).
     bool CanAffordEnemies() const { return MaxEnemiesOnScreen >= EnemiesOnScreen; }

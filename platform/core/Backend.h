@@ -11,6 +11,9 @@ class Backend {
     virtual bool PumpEvents() = 0;
     // Real seconds since the previous frame (the headless backend gives a fixed value).
     virtual double NextFrameSeconds() = 0;
+    // Runs the engine for this iteration of the loop: one frame of `realSeconds` by default. A
+    // backend that replays a recording may run several frames, or none and only redraw.
+    virtual void RunFrames(double realSeconds);
     // Shows the finished frame and waits for the frame-rate cap if there is one.
     virtual void Present() {}
 };

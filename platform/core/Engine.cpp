@@ -228,9 +228,19 @@ void Engine::Frame(double realSeconds) {
     RunUpdates();
     scheduler_.RunDue(Time::time_);
     ForEachSystem([scaled](EngineSystem& s) { s.LateFrame(scaled); });
-    ForEachSystem([](EngineSystem& s) { s.Render(); });
+    if (rendering_) ForEachSystem([](EngineSystem& s) { s.Render(); });
     DestroyPending();
     ForEachSystem([](EngineSystem& s) { s.EndFrame(); });
+}
+
+void Engine::Redraw() {
+    ForEachSystem([](EngineSystem& s) { s.Render(); });
+}
+
+void Engine::RebaseClock() {
+    scheduler_.ShiftDueTimes(Time::time_);
+    Time::time_ = 0.0;
+    fixedAccumulator_ = 0.0;
 }
 
 void Engine::TearDown(GameObject& root) {

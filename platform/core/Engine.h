@@ -52,6 +52,15 @@ class Engine {
 
     // Runs one frame for the given real time since the previous one.
     void Frame(double realSeconds);
+    // Sets the scaled clock back to 0 and starts the fixed steps afresh, keeping every pending
+    // delayed call as far ahead as it was. A run started after it steps the same whatever ran
+    // before it in the process (recorded runs and their replays).
+    void RebaseClock();
+    // Draws the scene as it stands, without running a frame (a paused replay).
+    void Redraw();
+    // Off: frames run without drawing (a replay skipping ahead). On by default.
+    void SetRendering(bool on) { rendering_ = on; }
+    bool rendering() const { return rendering_; }
     // Application end: OnApplicationQuit on every live component, then every object torn down.
     void Shutdown();
     // Drops every object, delayed call, subscription and system state (used between tests).
@@ -113,6 +122,7 @@ class Engine {
     bool tickListsDirty_ = false;
     bool objectsDirty_ = false;
     double fixedAccumulator_ = 0.0;
+    bool rendering_ = true;
     Scheduler scheduler_;
     std::vector<EngineSystem*> systems_;
     std::vector<EngineSystem*> pendingSystems_;

@@ -29,7 +29,6 @@ std::string SignalName(int signal) {
 
 int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
                     const std::function<void(int64_t)>& afterFrame) {
-    Engine& engine = Engine::Get();
     int64_t frames = 0;
     while (!Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
         if (!backend.PumpEvents()) {
@@ -37,7 +36,7 @@ int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
             Application::Quit();
             break;
         }
-        engine.Frame(backend.NextFrameSeconds());
+        backend.RunFrames(backend.NextFrameSeconds());
         ++frames;
         if (afterFrame) afterFrame(frames);
         backend.Present();
@@ -46,7 +45,7 @@ int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
         Debug::Log("quitting on " + SignalName(signal) + " after " + std::to_string(frames) +
                    " frames, as when the window is closed");
     }
-    engine.Shutdown();
+    Engine::Get().Shutdown();
     // Application end moments may have changed settings; the application's hook writes them.
     Application::RunEndHook();
     return frames;

@@ -37,6 +37,8 @@ class SceneManager {
     static void LoadScene(int buildIndex);
     static Scene GetActiveScene() { return active_; }
     static bool hasPendingLoad() { return pending_ >= 0; }
+    // The scene a pending load will build (invalid when none is pending).
+    static Scene pendingScene() { return SceneAt(pending_); }
 
     // Subscribes to the scene-loaded event. The subscription ends when `owner` is destroyed or
     // by Unsubscribe with the returned id.

@@ -22,6 +22,10 @@ class Scheduler {
     // Runs every call that is due at `now`, in the order they were scheduled.
     void RunDue(double now);
     void Clear() { entries_.clear(); }
+    // Moves every pending call `seconds` earlier on the clock (the clock is set back by as much).
+    void ShiftDueTimes(double seconds) {
+        for (Entry& e : entries_) e.dueTime -= seconds;
+    }
     size_t size() const { return entries_.size(); }
 
   private:

@@ -33,8 +33,11 @@ StateHash& StateHash::Rotation(const Quaternion& q) {
 
 StateHash& StateHash::Scene() {
     const auto& objects = Engine::Get().objects();
-    Int(static_cast<int64_t>(objects.size()));
+    int64_t hashed = 0;
+    for (const auto& o : objects) hashed += o->tag == kUnhashedTag ? 0 : 1;
+    Int(hashed);
     for (const auto& o : objects) {
+        if (o->tag == kUnhashedTag) continue;
         Text(o->name).Text(o->tag).Int(o->layer);
         Bool(o->activeSelf()).Bool(o->activeInHierarchy()).Bool(o->isPendingDestroy());
         const Transform& t = o->transform();

@@ -27,6 +27,8 @@ class StateHash {
     // Every live object of the scene in creation order: name, tag, layer, active flags and world
     // placement.
     StateHash& Scene();
+    // Objects with this tag are not part of the state (a replay's own overlay on the screen).
+    static constexpr std::string_view kUnhashedTag = "Unhashed";
 
     uint64_t value() const { return value_; }
     // Sixteen lower-case hexadecimal digits.

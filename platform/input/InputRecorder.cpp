@@ -59,6 +59,9 @@ uint32_t ChangeMask(const InputSnapshot& before, const InputSnapshot& now) {
     if (!Same(before.pointer, now.pointer)) mask |= 1u << Format::kPointerBit;
     if (!Same(before.scroll, now.scroll)) mask |= 1u << Format::kScrollBit;
     if (before.toolKeys != now.toolKeys) mask |= 1u << Format::kToolKeysBit;
+    if (before.frameSeconds != now.frameSeconds) mask |= 1u << Format::kFrameStepBit;
+    if (before.screenWidth != now.screenWidth || before.screenHeight != now.screenHeight)
+        mask |= 1u << Format::kScreenSizeBit;
     return mask;
 }
 
@@ -85,7 +88,15 @@ void InputRecorder::FlushRepeats() {
 }
 
 void InputRecorder::Capture(InputSystem& input) {
+    Capture(input, Format::kDefaultFrameSeconds, 0, 0);
+}
+
+void InputRecorder::Capture(InputSystem& input, float frameSeconds, int screenWidth,
+                            int screenHeight) {
     InputSnapshot now = InputSnapshot::Capture(input);
+    now.frameSeconds = frameSeconds;
+    now.screenWidth = screenWidth > 0 ? screenWidth : 0;
+    now.screenHeight = screenHeight > 0 ? screenHeight : 0;
     ++frames_;
     uint32_t mask = ChangeMask(previous_, now);
     if (mask == 0) {
@@ -106,6 +117,11 @@ void InputRecorder::Capture(InputSystem& input) {
     if (mask & (1u << Format::kPointerBit)) PutVector(bytes_, now.pointer);
     if (mask & (1u << Format::kScrollBit)) PutVector(bytes_, now.scroll);
     if (mask & (1u << Format::kToolKeysBit)) bytes_.push_back(now.toolKeys);
+    if (mask & (1u << Format::kFrameStepBit)) PutFloat(bytes_, now.frameSeconds);
+    if (mask & (1u << Format::kScreenSizeBit)) {
+        PutVarint(bytes_, static_cast<uint64_t>(now.screenWidth));
+        PutVarint(bytes_, static_cast<uint64_t>(now.screenHeight));
+    }
     previous_ = std::move(now);
 }
 

@@ -15,8 +15,11 @@ class InputRecorder {
   public:
     explicit InputRecorder(const InputRecordingInfo& info);
 
-    // The input the coming frame will read.
+    // The input the coming frame will read (a frame of 1/60 s on no particular screen).
     void Capture(InputSystem& input);
+    // The same, with the real step the coming frame will be given and the screen size it
+    // will see, so that a replay of a paced run steps and aims exactly as it did.
+    void Capture(InputSystem& input, float frameSeconds, int screenWidth, int screenHeight);
     int64_t frames() const { return frames_; }
 
     // The whole recording with its end; the recorder may go on capturing afterwards.

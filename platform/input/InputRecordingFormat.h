@@ -17,12 +17,15 @@ namespace orvo {
 //     kChanged varint mask ... one frame; the mask says which parts follow, in bit order:
 //              bits 0-7 the actions' values (two floats), bits 8-15 their button flags (one
 //              byte), bit 16 the control scheme (text), 17 the pointer and 18 the wheel (two
-//              floats each), 19 the tool keys (one byte)
+//              floats each), 19 the tool keys (one byte); from version 2 also bit 20 the
+//              frame's real step in seconds (a float) and 21 the screen size (two varints)
 //   kEnd, then varint frame count and text end-state hash
-// Before the first frame the input is at rest: zero values, no buttons, keyboard and mouse.
+// Before the first frame the input is at rest: zero values, no buttons, keyboard and mouse,
+// a step of 1/60 s and no screen size (version 1 recordings were all played at that step).
 struct InputRecordingFormat {
     static constexpr char kMagic[8] = {'O', 'R', 'V', 'O', 'I', 'N', 'P', 'T'};
-    static constexpr uint16_t kVersion = 1;
+    static constexpr uint16_t kVersion = 2;
+    static constexpr uint16_t kOldestVersion = 1;
     static constexpr uint8_t kRepeat = 0x00;
     static constexpr uint8_t kChanged = 0x01;
     static constexpr uint8_t kEnd = 0xFF;
@@ -31,6 +34,9 @@ struct InputRecordingFormat {
     static constexpr int kPointerBit = 17;
     static constexpr int kScrollBit = 18;
     static constexpr int kToolKeysBit = 19;
+    static constexpr int kFrameStepBit = 20;
+    static constexpr int kScreenSizeBit = 21;
+    static constexpr float kDefaultFrameSeconds = 1.0f / 60.0f;
     // The most frames a recording may hold: a hundred hours at 60 frames a second, far beyond
     // any session one process plays (a long soak spreads its hours over many processes), and
     // small enough that a replay of it ends. Counts above it, and totals that would wrap, are

@@ -73,10 +73,14 @@ class Reader {
     std::string fault_;
 };
 
-// Reads one kChanged record's body into `state`.
-void ReadChange(Reader& r, InputSnapshot& state) {
+// The highest screen side a recording may name; more is damage, not a screen.
+constexpr uint64_t kMaxScreenSide = 1u << 16;
+
+// Reads one kChanged record's body into `state`; `version` says which parts may appear.
+void ReadChange(Reader& r, InputSnapshot& state, uint16_t version) {
     uint64_t mask = r.Varint("a frame's change mask");
-    if (mask >> (Format::kToolKeysBit + 1)) r.Fail("a change mask with unknown parts");
+    int lastBit = version >= 2 ? Format::kScreenSizeBit : Format::kToolKeysBit;
+    if (mask >> (lastBit + 1)) r.Fail("a change mask with unknown parts");
     for (int i = 0; i < InputSystem::kActionCount && r.ok(); ++i) {
         if (mask & (1u << i)) state.actions[static_cast<size_t>(i)].value = r.Vector("a value");
     }
@@ -90,6 +94,18 @@ void ReadChange(Reader& r, InputSnapshot& state) {
     if (mask & (1u << Format::kPointerBit)) state.pointer = r.Vector("the pointer");
     if (mask & (1u << Format::kScrollBit)) state.scroll = r.Vector("the wheel");
     if (mask & (1u << Format::kToolKeysBit)) state.toolKeys = r.Byte("the tool keys");
+    if (mask & (1u << Format::kFrameStepBit)) {
+        float step = r.Float("the frame step");
+        if (r.ok() && !(step >= 0.0f && step <= 60.0f)) r.Fail("a frame step out of range");
+        state.frameSeconds = step;
+    }
+    if (mask & (1u << Format::kScreenSizeBit)) {
+        uint64_t w = r.Varint("the screen size");
+        uint64_t h = r.Varint("the screen size");
+        if (r.ok() && (w > kMaxScreenSide || h > kMaxScreenSide)) r.Fail("a screen size too large");
+        state.screenWidth = static_cast<int>(w);
+        state.screenHeight = static_cast<int>(h);
+    }
 }
 
 std::string TooManyFrames(uint64_t counted, uint64_t more) {
@@ -102,7 +118,7 @@ std::string TooManyFrames(uint64_t counted, uint64_t more) {
 
 bool InputRecordingReader::Check(const std::vector<uint8_t>& bytes, const std::string& name,
                                  InputRecordingInfo& info, InputRecordingEnd& end,
-                                 size_t& framesStart, std::string& error) {
+                                 size_t& framesStart, std::string& error, uint16_t* formatVersion) {
     info = InputRecordingInfo();
     end = InputRecordingEnd();
     if (bytes.size() < sizeof Format::kMagic ||
@@ -113,11 +129,12 @@ bool InputRecordingReader::Check(const std::vector<uint8_t>& bytes, const std::s
     Reader r(bytes, sizeof Format::kMagic);
     uint16_t version = r.Byte("the format version");
     version = static_cast<uint16_t>(version | (r.Byte("the format version") << 8));
-    if (r.ok() && version != Format::kVersion) {
+    if (r.ok() && (version < Format::kOldestVersion || version > Format::kVersion)) {
         error = name + ": recording format " + std::to_string(version) + ", this build reads " +
-                std::to_string(Format::kVersion);
+                std::to_string(Format::kOldestVersion) + " to " + std::to_string(Format::kVersion);
         return false;
     }
+    if (formatVersion) *formatVersion = version;
     info.build = r.Text("the build version");
     info.seed = r.U32("the seed");
     uint64_t fields = r.Varint("the header's field count");
@@ -142,7 +159,7 @@ bool InputRecordingReader::Check(const std::vector<uint8_t>& bytes, const std::s
             if (r.ok() && n > Format::kMaxFrames - counted) r.Fail(TooManyFrames(counted, n));
             counted += n;
         } else if (tag == Format::kChanged) {
-            ReadChange(r, state);
+            ReadChange(r, state, version);
             if (r.ok() && counted >= Format::kMaxFrames) r.Fail(TooManyFrames(counted, 1));
             ++counted;
         } else if (tag == Format::kEnd) {
@@ -171,7 +188,7 @@ bool InputRecordingReader::Check(const std::vector<uint8_t>& bytes, const std::s
 }
 
 uint64_t InputRecordingReader::NextRecord(const std::vector<uint8_t>& bytes, size_t& cursor,
-                                          InputSnapshot& state) {
+                                          InputSnapshot& state, uint16_t version) {
     // Checked at load: every record here is whole.
     Reader r(bytes, cursor);
     uint8_t tag = r.Byte("a frame");
@@ -179,7 +196,7 @@ uint64_t InputRecordingReader::NextRecord(const std::vector<uint8_t>& bytes, siz
     if (tag == Format::kRepeat) {
         frames = r.Varint("a repeat count");
     } else {
-        ReadChange(r, state);
+        ReadChange(r, state, version);
     }
     cursor = r.offset();
     return frames;

@@ -16,14 +16,16 @@ class InputRecordingReader {
   public:
     // Checks the whole stream: the header goes to `info`, the end mark to `end` and the offset
     // of the first frame record to `framesStart`. False with a reason naming `name` for a
-    // damaged or foreign stream, or one whose frame counts exceed kMaxFrames or wrap.
+    // damaged or foreign stream, or one whose frame counts exceed kMaxFrames or wrap. The
+    // stream's format version goes to `formatVersion` when given.
     static bool Check(const std::vector<uint8_t>& bytes, const std::string& name,
                       InputRecordingInfo& info, InputRecordingEnd& end, size_t& framesStart,
-                      std::string& error);
-    // Reads the frame record at `cursor` of a checked stream into `state`, moves `cursor` past
-    // it and returns the frames it stands for.
+                      std::string& error, uint16_t* formatVersion = nullptr);
+    // Reads the frame record at `cursor` of a checked stream of format `version` into `state`,
+    // moves `cursor` past it and returns the frames it stands for.
     static uint64_t NextRecord(const std::vector<uint8_t>& bytes, size_t& cursor,
-                               InputSnapshot& state);
+                               InputSnapshot& state,
+                               uint16_t version = InputRecordingFormat::kVersion);
 };
 
 }  // namespace orvo

@@ -24,7 +24,7 @@ bool InputReplay::LoadBytes(std::vector<uint8_t> bytes, const std::string& name,
                             std::string& error) {
     *this = InputReplay();
     // The whole stream once, so that a fault shows now and not halfway through a replay.
-    if (!InputRecordingReader::Check(bytes, name, info_, end_, framesStart_, error)) {
+    if (!InputRecordingReader::Check(bytes, name, info_, end_, framesStart_, error, &version_)) {
         *this = InputReplay();
         return false;
     }
@@ -36,7 +36,7 @@ bool InputReplay::LoadBytes(std::vector<uint8_t> bytes, const std::string& name,
 bool InputReplay::ApplyNext(InputSystem& input) {
     if (finished()) return false;
     if (repeatsLeft_ == 0)
-        repeatsLeft_ = InputRecordingReader::NextRecord(bytes_, cursor_, current_);
+        repeatsLeft_ = InputRecordingReader::NextRecord(bytes_, cursor_, current_, version_);
     --repeatsLeft_;
     ++played_;
     current_.ApplyTo(input);

@@ -25,6 +25,12 @@ class InputReplay {
 
     // Writes the next recorded frame's input into the system. False once every frame is played.
     bool ApplyNext(InputSystem& input);
+    // What the frame last applied was recorded with: its real step, and the screen size (0 when
+    // the recording names none).
+    float frameSeconds() const { return current_.frameSeconds; }
+    int screenWidth() const { return current_.screenWidth; }
+    int screenHeight() const { return current_.screenHeight; }
+    uint16_t formatVersion() const { return version_; }
 
   private:
     std::vector<uint8_t> bytes_;
@@ -33,6 +39,7 @@ class InputReplay {
     uint64_t repeatsLeft_ = 0;
     int64_t played_ = 0;
     InputSnapshot current_;
+    uint16_t version_ = 0;
     InputRecordingInfo info_;
     InputRecordingEnd end_;
 };

@@ -1,5 +1,6 @@
 #include "platform/input/InputRouter.h"
 
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/math/Mathf.h"
 
@@ -157,23 +158,84 @@ void InputRouter::ReleaseAll() {
     Drop(rightTrigger_);
 }
 
-Vector2 InputRouter::KeyboardDirection() const {
-    Vector2 d{};
-    if (KeyHeld(Key::D) || KeyHeld(Key::Right)) d.x += 1.0f;
-    if (KeyHeld(Key::A) || KeyHeld(Key::Left)) d.x -= 1.0f;
-    if (KeyHeld(Key::W) || KeyHeld(Key::Up)) d.y += 1.0f;
-    if (KeyHeld(Key::S) || KeyHeld(Key::Down)) d.y -= 1.0f;
-    return d.normalized();
+const InputRouter::ButtonState* InputRouter::StateOf(const Control& c) const {
+    switch (c.kind) {
+        case Control::Kind::Key:
+            return c.code >= 0 && c.code < static_cast<int>(Key::Count)
+                       ? &keys_[static_cast<size_t>(c.code)]
+                       : nullptr;
+        case Control::Kind::Mouse:
+            return c.code >= 0 && c.code < static_cast<int>(MouseButton::Count)
+                       ? &mouse_[static_cast<size_t>(c.code)]
+                       : nullptr;
+        case Control::Kind::PadButton:
+            return c.code >= 0 && c.code < static_cast<int>(GamepadButton::Count)
+                       ? &pad_[static_cast<size_t>(c.code)]
+                       : nullptr;
+        case Control::Kind::RightTrigger:
+            return &rightTrigger_;
+        case Control::Kind::None:
+            break;
+    }
+    return nullptr;
 }
 
-Vector2 InputRouter::DpadDirection() const {
-    auto held = [this](GamepadButton b) { return pad_[static_cast<int>(b)].held; };
-    Vector2 d{};
-    if (held(GamepadButton::DpadRight)) d.x += 1.0f;
-    if (held(GamepadButton::DpadLeft)) d.x -= 1.0f;
-    if (held(GamepadButton::DpadUp)) d.y += 1.0f;
-    if (held(GamepadButton::DpadDown)) d.y -= 1.0f;
-    return d.normalized();
+// An action is held while any of its controls on either device is, and pressed by any new press.
+InputRouter::Bound InputRouter::Read(BoundAction a) const {
+    const InputBindings& table = InputBindings::Get();
+    Bound out;
+    for (BindingDevice d : {BindingDevice::KeyboardMouse, BindingDevice::Gamepad}) {
+        for (const Control& c : table.Of(a, d)) {
+            const ButtonState* b = StateOf(c);
+            if (!b) continue;
+            out.held = out.held || b->held;
+            out.pressed = out.pressed || b->pressedNow;
+        }
+    }
+    return out;
+}
+
+// The direction the four bound actions from `up` on give on one device, as a unit vector or 0.
+Vector2 InputRouter::BoundDirection(BoundAction up, BindingDevice d) const {
+    const InputBindings& table = InputBindings::Get();
+    auto held = [&](int offset) {
+        for (const Control& c :
+             table.Of(static_cast<BoundAction>(static_cast<int>(up) + offset), d)) {
+            const ButtonState* b = StateOf(c);
+            if (b && b->held) return true;
+        }
+        return false;
+    };
+    Vector2 dir{};
+    if (held(3)) dir.x += 1.0f;
+    if (held(2)) dir.x -= 1.0f;
+    if (held(0)) dir.y += 1.0f;
+    if (held(1)) dir.y -= 1.0f;
+    return dir.normalized();
+}
+
+// Press-the-new-key: the first control newly pressed this frame goes to an open capture; its
+// state is returned so that the press can be kept from the actions.
+InputRouter::ButtonState* InputRouter::CaptureFrom() {
+    InputBindings& table = InputBindings::Get();
+    if (!table.capturing()) return nullptr;
+    for (int k = 0; k < static_cast<int>(Key::Other); ++k) {
+        ButtonState& b = keys_[static_cast<size_t>(k)];
+        if (b.pressedNow && !Control::IsToolKey(static_cast<Key>(k)) &&
+            table.OfferCapture(Control::Of(static_cast<Key>(k))))
+            return &b;
+    }
+    for (int m = 0; m < static_cast<int>(MouseButton::Count); ++m) {
+        ButtonState& b = mouse_[static_cast<size_t>(m)];
+        if (b.pressedNow && table.OfferCapture(Control::Of(static_cast<MouseButton>(m)))) return &b;
+    }
+    for (int p = 0; p < static_cast<int>(GamepadButton::Count); ++p) {
+        ButtonState& b = pad_[static_cast<size_t>(p)];
+        if (b.pressedNow && table.OfferCapture(Control::Of(static_cast<GamepadButton>(p))))
+            return &b;
+    }
+    if (rightTrigger_.pressedNow && table.OfferCapture(Control::Trigger())) return &rightTrigger_;
+    return nullptr;
 }
 
 Vector2 InputRouter::Stick(GamepadAxis x, GamepadAxis y) const {
@@ -182,33 +244,31 @@ Vector2 InputRouter::Stick(GamepadAxis x, GamepadAxis y) const {
 
 void InputRouter::Apply(InputSystem& input) {
     StepAll();
+    // A press that a capture takes feeds no action in its frame.
+    if (ButtonState* taken = CaptureFrom()) taken->held = taken->pressedNow = false;
     auto key = [this](Key k) -> const ButtonState& { return keys_[static_cast<int>(k)]; };
-    auto pad = [this](GamepadButton b) -> const ButtonState& { return pad_[static_cast<int>(b)]; };
     const ButtonState& leftMouse = mouse_[static_cast<int>(MouseButton::Left)];
 
+    using D = BindingDevice;
     Vector2 leftStick = Stick(GamepadAxis::LeftX, GamepadAxis::LeftY);
-    Vector2 keyboard = KeyboardDirection();
-    Vector2 dpad = DpadDirection();
-    input.Move().SetValue(leftStick.sqrMagnitude() > 0.0f ? leftStick : keyboard);
+    Vector2 keyboard = BoundDirection(BoundAction::MoveUp, D::KeyboardMouse);
+    Vector2 padMove = BoundDirection(BoundAction::MoveUp, D::Gamepad);
+    Vector2 move = leftStick.sqrMagnitude() > 0.0f ? leftStick : padMove;
+    input.Move().SetValue(move.sqrMagnitude() > 0.0f ? move : keyboard);
     input.Aim().SetValue(Stick(GamepadAxis::RightX, GamepadAxis::RightY));
+    Vector2 dpad = BoundDirection(BoundAction::NavigateUp, D::Gamepad);
+    Vector2 keys = BoundDirection(BoundAction::NavigateUp, D::KeyboardMouse);
     Vector2 navigate = dpad.sqrMagnitude() > 0.0f ? dpad : leftStick;
-    input.Navigate().SetValue(navigate.sqrMagnitude() > 0.0f ? navigate : ClampToUnit(keyboard));
+    input.Navigate().SetValue(navigate.sqrMagnitude() > 0.0f ? navigate : ClampToUnit(keys));
 
-    const ButtonState& rightShoulder = pad(GamepadButton::RightShoulder);
-    Feed(input.Attack(), leftMouse.held || rightTrigger_.held || rightShoulder.held,
-         leftMouse.pressedNow || rightTrigger_.pressedNow || rightShoulder.pressedNow);
-    const ButtonState& escape = key(Key::Escape);
-    const ButtonState& start = pad(GamepadButton::Start);
-    Feed(input.Pause(), escape.held || start.held, escape.pressedNow || start.pressedNow);
-    const ButtonState& backspace = key(Key::Backspace);
-    const ButtonState& east = pad(GamepadButton::East);
-    Feed(input.MenuBack(), escape.held || backspace.held || east.held,
-         escape.pressedNow || backspace.pressedNow || east.pressedNow);
-    const ButtonState& enter = key(Key::Enter);
-    const ButtonState& space = key(Key::Space);
-    const ButtonState& south = pad(GamepadButton::South);
-    Feed(input.Submit(), enter.held || space.held || south.held,
-         enter.pressedNow || space.pressedNow || south.pressedNow);
+    auto feed = [this](InputAction& action, BoundAction bound) {
+        Bound b = Read(bound);
+        Feed(action, b.held, b.pressed);
+    };
+    feed(input.Attack(), BoundAction::Attack);
+    feed(input.Pause(), BoundAction::Pause);
+    feed(input.MenuBack(), BoundAction::Back);
+    feed(input.Submit(), BoundAction::Submit);
     Feed(input.Click(), leftMouse.held, leftMouse.pressedNow);
     const Key toolKeys[InputSystem::kToolKeys] = {Key::F1, Key::F2, Key::F3,
                                                   Key::F4, Key::F5, Key::F6};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputDevices.h"
 #include "platform/math/Vector2.h"
 
@@ -19,7 +20,8 @@ class InputSystem;
 // as it sees a longer press. Presses that come faster than frames wait their turn, one press
 // or release per frame, up to kMaxQueuedPresses.
 //
-// Bindings:  Move      WASD / arrows, left stick          Aim     right stick
+// Bindings come from the InputBindings table (defaults below); the sticks and the click are fixed.
+//            Move      WASD / arrows, left stick          Aim     right stick
 //            Attack    left mouse button, right trigger or right shoulder (held)
 //            Pause     Escape, Start (performed)          MenuBack  Escape, Backspace, B (held)
 //            Navigate  arrows / WASD, d-pad, left stick   Submit    Enter, Space, A
@@ -80,9 +82,14 @@ class InputRouter {
     // device state.
     static void Step(ButtonState& b);
     void StepAll();
-    bool KeyHeld(Key k) const { return keys_[static_cast<int>(k)].held; }
-    Vector2 KeyboardDirection() const;
-    Vector2 DpadDirection() const;
+    struct Bound {
+        bool held = false;
+        bool pressed = false;
+    };
+    const ButtonState* StateOf(const Control& c) const;
+    Bound Read(BoundAction a) const;
+    Vector2 BoundDirection(BoundAction up, BindingDevice d) const;
+    ButtonState* CaptureFrom();
     Vector2 Stick(GamepadAxis x, GamepadAxis y) const;
     float Axis(GamepadAxis a) const { return axes_[static_cast<int>(a)]; }
 

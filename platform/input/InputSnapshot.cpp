@@ -41,7 +41,8 @@ void InputSnapshot::ApplyTo(InputSystem& input) const {
 
 bool InputSnapshot::operator==(const InputSnapshot& o) const {
     return actions == o.actions && scheme == o.scheme && Same(pointer, o.pointer) &&
-           Same(scroll, o.scroll) && toolKeys == o.toolKeys;
+           Same(scroll, o.scroll) && toolKeys == o.toolKeys && frameSeconds == o.frameSeconds &&
+           screenWidth == o.screenWidth && screenHeight == o.screenHeight;
 }
 
 }  // namespace orvo

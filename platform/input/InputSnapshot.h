@@ -27,6 +27,12 @@ struct InputSnapshot {
     Vector2 pointer{};
     Vector2 scroll{};
     uint8_t toolKeys = 0;
+    // The real time the frame lasted and the screen it was played on: not input, but what the
+    // frame needs besides its input to come out the same. Capture leaves them at these values;
+    // the recorder fills them in.
+    float frameSeconds = 1.0f / 60.0f;
+    int screenWidth = 0;
+    int screenHeight = 0;
 
     static InputSnapshot Capture(InputSystem& input);
     // Overwrites the input system with this state (whatever a device wrote this frame is lost).

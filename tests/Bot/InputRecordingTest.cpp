@@ -112,7 +112,7 @@ TEST_F(InputRecordingTest, ADamagedOrForeignFileIsRefusedWithTheReason) {
     const std::vector<uint8_t> good = recorder.Finish({10, "h"});
     const Damage cases[] = {
         {"another kind of file", [](std::vector<uint8_t>& b) { b[0] = 'X'; }, "ORVOINPT"},
-        {"a later format", [](std::vector<uint8_t>& b) { b[8] = 2; }, "recording format 2"},
+        {"a later format", [](std::vector<uint8_t>& b) { b[8] = 3; }, "recording format 3"},
         {"cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() - 4); }, "damaged"},
         {"bytes after the end", [](std::vector<uint8_t>& b) { b.push_back(0); }, "after the end"},
         {"an unknown record",

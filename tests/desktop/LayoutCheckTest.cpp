@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Scripts/Entity/Entity.h"
+#include "Scripts/History/RunHistory.h"
+#include "Scripts/History/RunHistoryMenu.h"
 #include "Scripts/PlayerUpgradeBar.h"
 #include "Scripts/SaveFile.h"
 #include "Scripts/Singletons/FileManager.h"
@@ -217,7 +219,7 @@ TEST_F(LayoutCheckTest, EveryScreenFitsAtEveryWindowShape) {
     Actions().SetPauseIndex(0);
     Actions().EnterOptionsFromPause();
     Frames(2);
-    for (int page : {0, 1, 2, 3}) {
+    for (int page : {0, 1, 2, 3, 4, 5}) {
         Actions().SetOptionsIndex(page);
         Frames(2);
         Check("options from pause, page " + std::to_string(page));
@@ -249,12 +251,35 @@ TEST_F(LayoutCheckTest, EveryScreenFitsAtEveryWindowShape) {
     Actions().GoToRecords();
     Frames(3);
     Check("records");
+    // The run history with a full list of long runs, and one run's page.
+    RunHistory history(RunHistory::DefaultFolder());
+    for (int i = 0; i < 12; ++i) {
+        RunSummary run;
+        run.date = "2027-12-31 23:59";
+        run.characterName = "Thistle";
+        run.dailyDate = "2027-12-31";
+        run.timeSurvived = 359999.0f;
+        run.level = 999;
+        run.kills = 123456789;
+        run.damageDealt = 1234567890123;
+        run.endCause = "victory";
+        for (int u = 0; u < 30; ++u) run.upgrades.push_back("Orbiting Blades");
+        for (int p = 0; p < 200; ++p) run.timeline.push_back({10.0f * p, 1000 * p, p});
+        std::string error;
+        history.Add(run, {}, error);
+    }
+    SceneManager::LoadScene("RunHistory");
+    Frames(3);
+    Check("run history");
+    if (RunHistoryMenu* menu = FindObjectOfType<RunHistoryMenu>()) menu->OpenRow(0);
+    Frames(2);
+    Check("a run's page");
     Actions().GoToCredits();
     Frames(3);
     Check("credits");
     Actions().EnterOptionsFromTitle();
     Frames(3);
-    for (int page : {0, 1, 2, 3}) {
+    for (int page : {0, 1, 2, 3, 4, 5}) {
         Actions().SetOptionsIndex(page);
         Frames(2);
         Check("options from the title, page " + std::to_string(page));

@@ -7,15 +7,21 @@
 #include <set>
 #include <string>
 
+#include "Scripts/History/RunHistoryMenu.h"
+#include "Scripts/SaveFile.h"
+#include "Scripts/Singletons/FileManager.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/SkillPointButton.h"
 #include "Scripts/SkillPointsMenu.h"
+#include "authoring/PlaySession.h"
 #include "desktop/DesktopTest.h"
 #include "platform/core/Screen.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UILayout.h"
 #include "support/MenuJourney.h"
 
@@ -44,13 +50,24 @@ class MenuWindowTest : public DesktopTest {
         }
         InputSystem::Get().ClearAll();
         InputSystem::Get().SetControlScheme(InputSystem::kKeyboardMouseScheme);
+        play_.reset();
         DesktopTest::TearDown();
         MenuJourney::Finish();
         fs::remove_all(folder_);
     }
 
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) DrawFrame();
+        for (int i = 0; i < n; ++i) {
+            if (!play_) {
+                DrawFrame();
+                continue;
+            }
+            // As the game's own loop runs it: the play session keeps and watches runs.
+            play_->PumpEvents();
+            play_->RunFrames(1.0 / 60.0);
+            ASSERT_TRUE(backend().ReadFrame(frame_, frameWidth_, frameHeight_));
+            play_->Present();
+        }
     }
     // Distinct colours over a coarse grid of the last frame: a screen that draws its widgets has
     // many, an empty or failed one has one or two.
@@ -77,8 +94,10 @@ class MenuWindowTest : public DesktopTest {
         fs::path folder = dir ? fs::path(dir) : fs::path(ORVO_TEST_ARTEFACTS) / "screenshots";
         std::error_code ignored;
         fs::create_directories(folder, ignored);
-        backend().PumpEvents();
-        Engine::Get().Frame(1.0 / 60.0);
+        // Through the play session when there is one, so that a kept run sees this frame too.
+        Backend& loop = play_ ? static_cast<Backend&>(*play_) : backend();
+        loop.PumpEvents();
+        loop.RunFrames(1.0 / 60.0);
         EXPECT_TRUE(backend().SaveScreenshot((folder / (prefix_ + name + ".png")).string()))
             << name;
         backend().Present();
@@ -180,6 +199,7 @@ class MenuWindowTest : public DesktopTest {
     }
 
     fs::path folder_;
+    std::unique_ptr<PlaySession> play_;
     SDL_Joystick* pad_ = nullptr;
     int padIndex_ = -1;
     int snapshot_ = 0;
@@ -279,6 +299,105 @@ TEST_F(MenuWindowTest, AGamepadAloneUsesEveryScreen) {
         Press(SDL_CONTROLLER_BUTTON_A);
         ExpectScreen("TitleScreen", MenuState::IDLE);
     }
+
+    // The run history from the records and back, with the pad alone.
+    Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("Records", MenuState::IDLE);
+    Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(SelectedName(), "RunHistoryButton");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("RunHistory", MenuState::IDLE);
+    Press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(SelectedName(), "BackButton");
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("Records", MenuState::IDLE);
+}
+
+// A run played in the window is kept; the history shows it and watches it back at 8x to the
+// state it ended in, with the player's records as they were.
+TEST_F(MenuWindowTest, APlayedRunIsKeptAndWatchedAgainAtEightTimesFromTheHistory) {
+    prefix_ = "history_";
+    play_ = std::make_unique<PlaySession>(backend(), (folder_ / "history").string(),
+                                          (folder_ / "daily.txt").string());
+    Click("PlayButton");
+    Click("SelectButton");
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+    Frames(120);
+    Key(SDL_SCANCODE_ESCAPE);
+    Click("LeaveButton");
+    Click("ResultsButton");
+    ExpectScreen("Results", MenuState::IDLE);
+    ASSERT_TRUE(play_->recorder().lastSummary().has_value());
+    EXPECT_EQ(play_->recorder().lastSummary()->endCause, "left");
+    Click("TitleButton");
+    Click("RecordsButton");
+    Click("RunHistoryButton");
+    ExpectScreen("RunHistory", MenuState::IDLE);
+    RunHistoryMenu* menu = FindObjectOfType<RunHistoryMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->RowText(0).find("left"), std::string::npos) << menu->RowText(0);
+    EXPECT_EQ(menu->RowText(1), "") << "one run kept";
+    Click("Row 0");
+    EXPECT_GE(menu->shownRun(), 1);
+    ExpectScreen("RunHistory", MenuState::IDLE);
+    Click("WatchButton");
+    ASSERT_TRUE(play_->watcher().active());
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+    for (int i = 0; i < 3; ++i) Key(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(play_->watcher().speed(), 8);
+    for (int i = 0; i < 200 && play_->watcher().active(); ++i) Frames(1);
+    EXPECT_FALSE(play_->watcher().active());
+    EXPECT_EQ(play_->watcher().outcome(), RunWatcher::Outcome::Reached)
+        << play_->watcher().message();
+    Frames(3);
+    ExpectScreen("RunHistory", MenuState::IDLE);
+    EXPECT_NE(MenuJourney::LabelText("Message").find("reached the recorded end state"),
+              std::string::npos);
+    EXPECT_EQ(FileManager::instance()->CurrentFile->NumberOfRuns, 1) << "watching counts no run";
+    Click("PageBackButton");
+    Click("BackButton");
+    ExpectScreen("Records", MenuState::IDLE);
+
+    // Attack on Q instead of the left mouse button, then into a run to use it.
+    Click("BackButton");
+    Click("OptionsButton");
+    Click("ControlsButton");
+    Click("BindingsButton");
+    ExpectScreen("Options", MenuState::OPTIONS);
+    auto slotLabel = [] {
+        Button* slot = MenuJourney::FindButton("Slot 8");
+        Text* label = slot ? slot->gameObject().GetComponentInChildren<Text>() : nullptr;
+        return label ? label->text : std::string("(no slot)");
+    };
+    EXPECT_EQ(slotLabel(), "Left mouse");
+    Click("Slot 8");
+    EXPECT_EQ(slotLabel(), "...");
+    Key(SDL_SCANCODE_Q);
+    EXPECT_EQ(slotLabel(), "Q");
+    EXPECT_NE(MenuJourney::LabelText("BindingStatus").find("Attack"), std::string::npos);
+    ExpectScreen("Options", MenuState::OPTIONS);
+    Click("BackButton");
+    Click("BackButton");
+    Click("BackButton");
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    Click("PlayButton");
+    Click("SelectButton");
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+    SDL_Event down{};
+    down.type = SDL_KEYDOWN;
+    down.key.keysym.scancode = SDL_SCANCODE_Q;
+    down.key.state = SDL_PRESSED;
+    SDL_PushEvent(&down);
+    Frames(2);
+    EXPECT_TRUE(InputSystem::Get().Attack().IsPressed()) << "Q attacks";
+    SDL_Event up = down;
+    up.type = SDL_KEYUP;
+    up.key.state = SDL_RELEASED;
+    SDL_PushEvent(&up);
+    Frames(2);
+    EXPECT_FALSE(InputSystem::Get().Attack().IsPressed());
+    InputBindings::Get().ResetToDefaults();
 }
 
 // The journey of a run, title to records, with one device alone each time; every screen it

@@ -6,6 +6,20 @@ namespace orvo {
 
 namespace {
 
+// Letters and digits a player may bind actions to.
+Key OtherKeyOf(SDL_Scancode code) {
+    static constexpr Key kLetters[] = {Key::A, Key::B, Key::C, Key::D, Key::E, Key::F, Key::G,
+                                       Key::H, Key::I, Key::J, Key::K, Key::L, Key::M, Key::N,
+                                       Key::O, Key::P, Key::Q, Key::R, Key::S, Key::T, Key::U,
+                                       Key::V, Key::W, Key::X, Key::Y, Key::Z};
+    static constexpr Key kDigits[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                                      Key::Digit5, Key::Digit6, Key::Digit7, Key::Digit8,
+                                      Key::Digit9, Key::Digit0};
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return kLetters[code - SDL_SCANCODE_A];
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) return kDigits[code - SDL_SCANCODE_1];
+    return Key::Other;
+}
+
 Key KeyOf(SDL_Scancode code) {
     switch (code) {
         case SDL_SCANCODE_W:
@@ -45,8 +59,16 @@ Key KeyOf(SDL_Scancode code) {
             return Key::F5;
         case SDL_SCANCODE_F6:
             return Key::F6;
+        case SDL_SCANCODE_TAB:
+            return Key::Tab;
+        case SDL_SCANCODE_LSHIFT:
+            return Key::LeftShift;
+        case SDL_SCANCODE_LCTRL:
+            return Key::LeftControl;
+        case SDL_SCANCODE_LALT:
+            return Key::LeftAlt;
         default:
-            return Key::Other;
+            return OtherKeyOf(code);
     }
 }
 

@@ -1,0 +1,18 @@
+#include "Scripts/History/RunHistoryLink.h"
+
+#include "Scripts/History/WatchRequest.h"
+#include "Scripts/Singletons/AudioManager.h"
+#include "Scripts/UIFunctionality.h"
+#include "platform/core/SceneManager.h"
+
+namespace orvo {
+
+void RunHistoryLink::GoToRunHistory() {
+    if (!UIFunctionality::ScreenExists(kScreen)) return;
+    if (AudioManager* audio = AudioManager::instance())
+        audio->PlaySound(UIFunctionality::kClickSound);
+    WatchRequest::openRun = -1;
+    SceneManager::LoadScene(kScreen);
+}
+
+}  // namespace orvo
