@@ -60,6 +60,25 @@ const std::vector<Pair> kTexts = {
     {"roomMapOption", "Room Map"},
 };
 
+// Texts of the run canvas's overlays: screens.json is their one place.
+const std::vector<std::string_view> kRequiredTexts = {
+    "youDied",        "runOver",
+    "paused",         "pauseHint",
+    "victory",        "victoryHint",
+    "saving",         "resume",
+    "leaveRun",       "leaveQuestion",
+    "leaveToResults", "keepPlaying",
+    "graphics",       "audio",
+    "controls",       "resolution",
+    "aspectRatio",    "windowMode",
+    "vsync",          "frameRate",
+    "apply",          "masterVolume",
+    "effectsVolume",  "musicVolume",
+    "autofire",       "faceMoveDirection",
+    "screenShake",    "seeResults",
+    "loopHarder",
+};
+
 const std::string kMissing;
 
 const std::vector<MenuButton> kTitleMenu = {
@@ -75,27 +94,71 @@ bool IsTextKey(std::string_view key) {
     for (const Pair& p : kTexts) {
         if (p.first == key) return true;
     }
+    for (std::string_view required : kRequiredTexts) {
+        if (required == key) return true;
+    }
     return false;
 }
 
 // Every binding is checked now, against the operations the screen's actions really expose, so
 // that a misspelt action is a content error at start and not a log line at the first click.
-std::vector<MenuButton> ReadTitleMenu(const ContentNode& screens) {
-    if (!screens.Has("titleMenu")) return DefaultTitleMenu();
+// `needed` are the buttons the builder wires further (selection, back path), by name.
+ButtonList ReadMenu(const ContentNode& node, std::string_view key,
+                    std::initializer_list<std::string_view> needed) {
     const UIFunctionality actions;
-    std::vector<MenuButton> menu;
-    for (const ContentNode& b : screens.Array("titleMenu")) {
-        b.ExpectOnly({"button", "text", "action"});
-        MenuButton button{b.String("button"), b.String("text"), b.String("action")};
+    ButtonList menu;
+    for (const ContentNode& b : node.Array(key)) {
+        b.ExpectOnly({"button", "text", "action", "arg", "row"});
+        MenuButton button{b.String("button"), b.String("text"), b.String("action"), {}};
         if (button.name.empty()) b.Fail("button", "must name the button's object");
         if (!IsTextKey(button.text)) b.Fail("text", "'" + button.text + "' is not a known text");
         if (!actions.HasOperation(button.action)) {
             b.Fail("action", "'" + button.action + "' is not an action of the screen");
         }
+        if (b.Has("arg")) button.arg = b.Int("arg", {}, 0, 9);
+        button.row = b.Int("row", static_cast<int>(menu.size()), 0, 9);
         menu.push_back(std::move(button));
     }
-    if (menu.empty()) screens.Fail("titleMenu", "must list at least one button");
+    if (menu.empty()) node.Fail(key, "must list at least one button");
+    for (std::string_view name : needed) {
+        bool found = false;
+        for (const MenuButton& b : menu) found = found || b.name == name;
+        if (!found && !menu.empty())
+            node.Fail(key, "must list the button '" + std::string(name) + "'");
+    }
     return menu;
+}
+
+RunOverlayLayout ReadOverlays(const ContentNode& o) {
+    o.ExpectOnly({"firstRow", "questionSize", "questionY", "sliderCaptionSize", "sliderCaptionX",
+                  "sliderSize", "sliderX", "pause", "leave", "options", "gameOver", "victory"});
+    RunOverlayLayout l;
+    l.firstRow = o.Float("firstRow", {}, -500.0f, 500.0f);
+    l.questionSize = o.Vector2Value("questionSize");
+    if (l.questionSize.x < 100 || l.questionSize.y < 20 || l.questionSize.x > 1900 ||
+        l.questionSize.y > 400) {
+        o.Fail("questionSize", "must be between [100, 20] and [1900, 400]");
+    }
+    l.questionY = o.Float("questionY", {}, -500.0f, 500.0f);
+    l.sliderCaptionSize = o.Vector2Value("sliderCaptionSize");
+    if (l.sliderCaptionSize.x < 40 || l.sliderCaptionSize.y < 20 || l.sliderCaptionSize.x > 900 ||
+        l.sliderCaptionSize.y > 200) {
+        o.Fail("sliderCaptionSize", "must be between [40, 20] and [900, 200]");
+    }
+    l.sliderCaptionX = o.Float("sliderCaptionX", {}, -900.0f, 900.0f);
+    l.sliderSize = o.Vector2Value("sliderSize");
+    if (l.sliderSize.x < 40 || l.sliderSize.y < 8 || l.sliderSize.x > 1200 ||
+        l.sliderSize.y > 200) {
+        o.Fail("sliderSize", "must be between [40, 8] and [1200, 200]");
+    }
+    l.sliderX = o.Float("sliderX", {}, -900.0f, 900.0f);
+    l.pause = ReadMenu(o, "pause", {"ResumeButton", "LeaveButton"});
+    l.leave = ReadMenu(o, "leave", {"StayButton"});
+    l.options =
+        ReadMenu(o, "options", {"GraphicsButton", "AudioButton", "ControlsButton", "BackButton"});
+    l.gameOver = ReadMenu(o, "gameOver", {"ResultsButton"});
+    l.victory = ReadMenu(o, "victory", {"ResultsButton"});
+    return l;
 }
 
 ScreenStyle ReadStyle(const ContentNode& s) {
@@ -179,6 +242,18 @@ const std::vector<MenuButton>& DefaultTitleMenu() {
     return kTitleMenu;
 }
 
+const MenuButton& RowNamed(const ButtonList& rows, std::string_view name) {
+    for (const MenuButton& b : rows) {
+        if (b.name == name) return b;
+    }
+    static const MenuButton kNone;
+    return kNone;
+}
+
+const std::vector<std::string_view>& ScreenContent::RequiredTexts() {
+    return kRequiredTexts;
+}
+
 const std::vector<Pair>& ScreenContent::DefaultTexts() {
     return kTexts;
 }
@@ -189,17 +264,20 @@ const std::string& ScreenTexts::Text(std::string_view key) const {
 }
 
 ScreenTexts ScreenContent::Read(const ContentNode& screens, const ContentNode& characters) {
-    screens.ExpectOnly(
-        {"style", "texts", "credits", "characterBlurbs", "pedestalSpin", "titleMenu"});
+    screens.ExpectOnly({"style", "texts", "credits", "characterBlurbs", "pedestalSpin", "titleMenu",
+                        "runOverlays"});
     ScreenTexts t;
     t.style = ReadStyle(screens.Object("style", true));
     ContentNode texts = screens.Object("texts", true);
     std::vector<std::string_view> known;
     for (const Pair& p : kTexts) known.push_back(p.first);
+    known.insert(known.end(), kRequiredTexts.begin(), kRequiredTexts.end());
     texts.ExpectOnly(known);
     for (const Pair& p : kTexts) {
         t.texts.emplace(std::string(p.first), texts.String(p.first, std::string(p.second)));
     }
+    for (std::string_view key : kRequiredTexts)
+        t.texts.emplace(std::string(key), texts.String(key));
     for (const ContentNode& line : screens.Array("credits", true)) {
         line.ExpectOnly({"role", "name"});
         t.credits.push_back({line.String("role", std::string(), true), line.String("name")});
@@ -214,7 +292,9 @@ ScreenTexts ScreenContent::Read(const ContentNode& screens, const ContentNode& c
         if (!blurb.empty()) t.blurbs.emplace(c.name, std::move(blurb));
     }
     t.pedestalSpin = screens.Float("pedestalSpin", t.pedestalSpin, -720.0f, 720.0f);
-    t.titleMenu = ReadTitleMenu(screens);
+    t.titleMenu =
+        screens.Has("titleMenu") ? ReadMenu(screens, "titleMenu", {}) : DefaultTitleMenu();
+    t.overlays = ReadOverlays(screens.Object("runOverlays"));
     return t;
 }
 

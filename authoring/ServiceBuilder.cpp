@@ -21,6 +21,19 @@ namespace orvo {
 
 namespace {
 
+// The notice's text keeps this much inside its band.
+constexpr Vector2 kNoticeTextInset{40, 4};
+
+// A box on the reference canvas: at least `least`, at most the canvas.
+Vector2 Box(const ContentNode& p, std::string_view key, Vector2 least) {
+    Vector2 box = p.Vector2Value(key);
+    if (box.x < least.x || box.y < least.y || box.x > 1920 || box.y > 1080) {
+        p.Fail(key, "must be between [" + std::to_string(static_cast<int>(least.x)) + ", " +
+                        std::to_string(static_cast<int>(least.y)) + "] and [1920, 1080]");
+    }
+    return box;
+}
+
 void BuildAudio() {
     GameObject& o = CreateGameObject("AudioManager");
     AudioManager& audio = o.AddComponent<AudioManager>();
@@ -77,10 +90,12 @@ GameObject& Overlay(GameObject& canvas, const char* name, const std::string& tit
     GameObject& panel = WidgetFactory::Stretched(canvas, name);
     panel.AddComponent<Image>(style.dimColor);
     float size = style.titleSize;
-    WidgetFactory::Label(panel, "Title", {{1600, 140}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 340}}, title,
-                         size);
-    WidgetFactory::Label(panel, "Hint", {{1600, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}}, hint,
-                         size * 0.36f);
+    WidgetFactory::Label(
+        panel, "Title",
+        {style.overlayTitleBox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, style.overlayTitleY}}, title, size);
+    WidgetFactory::Label(
+        panel, "Hint", {style.overlayHintBox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, style.overlayHintY}},
+        hint, size * style.overlayHintScale);
     panel.SetActive(false);
     return panel;
 }
@@ -107,7 +122,7 @@ void ReadoutEcho(GameObject& canvas, const Text& timer, const Text& dps) {
     root.SetActive(false);
 }
 
-void BuildMenus(const RunPanelStyle& style) {
+void BuildMenus(const RunPanelStyle& style, const ScreenTexts& texts) {
     GameObject& o = CreateGameObject("UIManager");
     UIManager& ui = o.AddComponent<UIManager>();
     ui.eventSystem = Ref<EventSystem>(o.AddComponent<EventSystem>());
@@ -148,31 +163,33 @@ void BuildMenus(const RunPanelStyle& style) {
     // Drawn before the overlays, so that their dim lies over it.
     ReadoutEcho(canvas, timer, dps);
 
-    ui.GameOverPanel =
-        Ref<GameObject>(Overlay(canvas, "GameOverPanel", "YOU DIED", "The run is over.", style));
+    ui.GameOverPanel = Ref<GameObject>(
+        Overlay(canvas, "GameOverPanel", texts.Text("youDied"), texts.Text("runOver"), style));
     GameObject& pause =
-        Overlay(canvas, "PauseMenuPanel", "PAUSED", "Esc or Start to resume", style);
+        Overlay(canvas, "PauseMenuPanel", texts.Text("paused"), texts.Text("pauseHint"), style);
     ui.PauseMenuPanel = Ref<GameObject>(pause);
     ui.PauseMenuAnimator = Ref<Animator>(pause.AddComponent<Animator>());
-    GameObject& options = Overlay(canvas, "OptionsPanel", "OPTIONS", "", style);
+    GameObject& options = Overlay(canvas, "OptionsPanel", texts.Text("optionsHeading"), "", style);
     ui.OptionsPanel = Ref<GameObject>(options);
     ui.OptionsMenuAnimator = Ref<Animator>(options.AddComponent<Animator>());
-    ui.VictoryPanel =
-        Ref<GameObject>(Overlay(canvas, "VictoryPanel", "VICTORY", "The boss has fallen.", style));
-    Text& saving = WidgetFactory::Label(canvas, "Saving", {{300, 40}, {1, 0}, {1, 0}, {-30, 24}},
-                                        "Saving...", 28.0f, TextAlignment::Right);
+    ui.VictoryPanel = Ref<GameObject>(
+        Overlay(canvas, "VictoryPanel", texts.Text("victory"), texts.Text("victoryHint"), style));
+    Text& saving = WidgetFactory::Label(
+        canvas, "Saving", {style.savingBox, {1, 0}, {1, 0}, style.savingOffset},
+        texts.Text("saving"), style.savingSize, TextAlignment::Right);
     saving.gameObject().SetActive(false);
     ui.Saving = Ref<GameObject>(saving.gameObject());
     // At the top, above every screen's own buttons, on a dim band of its own.
-    GameObject& notice =
-        WidgetFactory::Widget(canvas, "Notice", {{1700, 100}, {0.5f, 1}, {0.5f, 1}, {0, -8}});
+    GameObject& notice = WidgetFactory::Widget(
+        canvas, "Notice", {style.noticeBox, {0.5f, 1}, {0.5f, 1}, {0, style.noticeY}});
     Image& band = WidgetFactory::Panel(notice, "NoticePanel",
-                                       {{1700, 100}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}},
-                                       Color{0.05f, 0.04f, 0.02f, 0.88f});
-    Text& noticeText =
-        WidgetFactory::Label(band.gameObject(), "NoticeText",
-                             {{1660, 96}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}}, "", 30.0f);
-    noticeText.color = Color{1.0f, 0.82f, 0.35f, 1.0f};
+                                       {style.noticeBox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}},
+                                       style.noticeColor);
+    Text& noticeText = WidgetFactory::Label(
+        band.gameObject(), "NoticeText",
+        {style.noticeBox - kNoticeTextInset, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}}, "",
+        style.noticeTextSize);
+    noticeText.color = style.noticeTextColor;
     NoticeBanner& banner = notice.AddComponent<NoticeBanner>();
     banner.label = Ref<Text>(noticeText);
     banner.panel = Ref<GameObject>(band.gameObject());
@@ -184,14 +201,17 @@ void BuildMenus(const RunPanelStyle& style) {
                                       20.0f, TextAlignment::Left);
     rate.outline = true;
     canvas.AddComponent<FrameRateCounter>().Label = Ref<Text>(rate);
-    RunOverlays::Build(canvas, ui, style, GameContent::screens());
+    RunOverlays::Build(canvas, ui, style, texts);
 }
 
 }  // namespace
 
 RunPanelStyle ServiceBuilder::Read(const ContentNode& p) {
-    p.ExpectOnly(
-        {"dimColor", "titleSize", "timerSize", "timerY", "bossBar", "bossBarColor", "textColor"});
+    p.ExpectOnly({"dimColor",      "titleSize",      "timerSize",    "timerY",
+                  "bossBar",       "bossBarColor",   "textColor",    "overlayTitleBox",
+                  "overlayTitleY", "overlayHintBox", "overlayHintY", "overlayHintScale",
+                  "savingBox",     "savingOffset",   "savingSize",   "noticeBox",
+                  "noticeY",       "noticeTextSize", "noticeColor",  "noticeTextColor"});
     RunPanelStyle s;
     s.dimColor = p.ColorValue("dimColor", s.dimColor);
     s.titleSize = p.Float("titleSize", s.titleSize, 8.0f, 400.0f);
@@ -200,6 +220,23 @@ RunPanelStyle ServiceBuilder::Read(const ContentNode& p) {
     s.bossBar = p.Vector2Value("bossBar", s.bossBar);
     s.bossBarColor = p.ColorValue("bossBarColor", s.bossBarColor);
     s.textColor = p.ColorValue("textColor", s.textColor);
+    s.overlayTitleBox = Box(p, "overlayTitleBox", {100, 20});
+    s.overlayTitleY = p.Float("overlayTitleY", {}, -540.0f, 540.0f);
+    s.overlayHintBox = Box(p, "overlayHintBox", {100, 20});
+    s.overlayHintY = p.Float("overlayHintY", {}, -540.0f, 540.0f);
+    s.overlayHintScale = p.Float("overlayHintScale", {}, 0.1f, 1.0f);
+    s.savingBox = Box(p, "savingBox", {40, 20});
+    s.savingOffset = p.Vector2Value("savingOffset");
+    if (s.savingOffset.x < -900 || s.savingOffset.x > 0 || s.savingOffset.y < 0 ||
+        s.savingOffset.y > 500) {
+        p.Fail("savingOffset", "must be between [-900, 0] and [0, 500]");
+    }
+    s.savingSize = p.Float("savingSize", {}, 8.0f, 200.0f);
+    s.noticeBox = Box(p, "noticeBox", kNoticeTextInset + Vector2{20, 20});
+    s.noticeY = p.Float("noticeY", {}, -500.0f, 0.0f);
+    s.noticeTextSize = p.Float("noticeTextSize", {}, 8.0f, 200.0f);
+    s.noticeColor = p.ColorValue("noticeColor");
+    s.noticeTextColor = p.ColorValue("noticeTextColor");
     return s;
 }
 
@@ -213,7 +250,7 @@ void ServiceBuilder::Build(const RunPanelStyle& panels) {
     BuildAudio();
     BuildPlayerData();
     BuildPool();
-    BuildMenus(panels);
+    BuildMenus(panels, GameContent::screens());
 }
 
 }  // namespace orvo

@@ -17,6 +17,23 @@ struct RunPanelStyle {
     Vector2 bossBar{900, 26};
     Color bossBarColor{0.75f, 0.1f, 0.55f, 1};
     Color textColor = Color::white();
+    // Read from hud.json with no default here: each overlay's title and the line under it (their
+    // boxes and heights above the middle; the line's text size as a part of the title's), the
+    // saving indicator (its box, offset from the lower right corner, text size) and the notice
+    // banner at the top (its box, offset, text size, colours).
+    Vector2 overlayTitleBox;
+    float overlayTitleY = 0.0f;
+    Vector2 overlayHintBox;
+    float overlayHintY = 0.0f;
+    float overlayHintScale = 0.0f;
+    Vector2 savingBox;
+    Vector2 savingOffset;
+    float savingSize = 0.0f;
+    Vector2 noticeBox;
+    float noticeY = 0.0f;
+    float noticeTextSize = 0.0f;
+    Color noticeColor;
+    Color noticeTextColor;
 };
 
 // Builds the seven persistent services the first screen makes, from the loaded content: the run

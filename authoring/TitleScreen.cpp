@@ -66,11 +66,10 @@ void TitleScreen::Build(const ScreenTexts& t) {
     // The buttons and their actions come from screens.json, checked when it was read.
     Button* first = nullptr;
     Button* last = nullptr;
-    int row = 0;
     for (const MenuButton& e : t.titleMenu) {
         Button& b =
-            ScreenLayout::ColumnButton(screen, e.name, row++, s.titleButtonsTop, t.Text(e.text), s);
-        ScreenLayout::Bind(b, actions, e.action);
+            ScreenLayout::ColumnButton(screen, e.name, e.row, s.titleButtonsTop, t.Text(e.text), s);
+        ScreenLayout::Bind(b, actions, e.action, e.arg);
         if (!first) first = &b;
         last = &b;
     }
