@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "Scripts/Singletons/UIManager.h"
 #include "Scripts/SkillPointsMenu.h"
 #include "Scripts/Upgrades/StatBoost.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
+#include "authoring/ServiceBuilder.h"
 #include "authoring/ShopContent.h"
 #include "authoring/ShopScreen.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Debug.h"
+#include "platform/ui/Button.h"
 #include "support/ContentCopyFixture.h"
 
 namespace orvo::test {
@@ -76,7 +80,70 @@ INSTANTIATE_TEST_SUITE_P(
                       "\"upgradeTip\": { \"size\": [720, 4]",
                       "content/hud.json: hud.upgradeTip.size"},
         ContentDamage{"hud.json", "\"cardDescriptionTop\": 214", "\"cardDescriptionTop\": 100",
-                      "content/hud.json: hud.menu.cardDescriptionTop"}));
+                      "content/hud.json: hud.menu.cardDescriptionTop"},
+        // Every button bound from content names an action the run overlays really have, a text
+        // the game knows and the buttons the overlay wires further.
+        ContentDamage{"screens.json", "\"action\": \"UnpauseGame\"", "\"action\": \"UnpauseGam\"",
+                      "content/screens.json: runOverlays.pause[0].action: 'UnpauseGam' is not an "
+                      "action"},
+        ContentDamage{"screens.json", "\"action\": \"LoopGame\"", "\"action\": \"Loop\"",
+                      "content/screens.json: runOverlays.victory[1].action: 'Loop' is not an "
+                      "action"},
+        ContentDamage{"screens.json", "\"text\": \"leaveRun\"", "\"text\": \"leaveRn\"",
+                      "content/screens.json: runOverlays.pause[2].text: 'leaveRn' is not a known "
+                      "text"},
+        ContentDamage{"screens.json", "\"button\": \"BackButton\"", "\"button\": \"Back\"",
+                      "content/screens.json: runOverlays.options: must list the button "
+                      "'BackButton'"},
+        ContentDamage{"screens.json", "\"arg\": 3", "\"arg\": 12",
+                      "content/screens.json: runOverlays.options[2].arg"},
+        ContentDamage{"screens.json", "\"arg\": 1}", "\"arg\": \"one\"}",
+                      "content/screens.json: runOverlays.pause[2].arg"},
+        ContentDamage{"screens.json", "\"row\": 0", "\"row\": -1",
+                      "content/screens.json: runOverlays.victory[1].row"},
+        ContentDamage{"screens.json", "\"gameOver\": [", "\"gameover\": [",
+                      "content/screens.json: runOverlays.gameover: unknown field"},
+        // The overlays' texts and boxes have their one place in content: none may be left out.
+        ContentDamage{"screens.json", "\"youDied\": \"YOU DIED\",", "",
+                      "content/screens.json: texts.youDied: missing"},
+        ContentDamage{"screens.json", "\"questionY\": 200,", "",
+                      "content/screens.json: runOverlays.questionY: missing"},
+        ContentDamage{"screens.json", "\"sliderSize\": [520, 36]", "\"sliderSize\": [520, 2]",
+                      "content/screens.json: runOverlays.sliderSize: must be between [40, 8]"},
+        ContentDamage{"hud.json", "\"overlayHintScale\": 0.36", "\"overlayHintScale\": 2",
+                      "content/hud.json: runPanels.overlayHintScale"},
+        ContentDamage{"hud.json", "\"noticeBox\": [1700, 100]", "\"noticeBox\": [1700, 10]",
+                      "content/hud.json: runPanels.noticeBox: must be between [60, 24] and "
+                      "[1920, 1080]"},
+        ContentDamage{"hud.json", "\"savingOffset\": [-30, 24]", "\"savingOffset\": [30, 24]",
+                      "content/hud.json: runPanels.savingOffset"},
+        ContentDamage{"hud.json", "\"noticeTextColor\": [1.0, 0.82, 0.35]",
+                      "\"noticeTextColor\": 1", "content/hud.json: runPanels.noticeTextColor"}));
+
+// The pause page's rows are the content's: its text on the label, its action and argument on the
+// click, its row for the place.
+TEST_F(MenuContentTest, ThePauseRowsAreBuiltAndBoundAsTheContentSays) {
+    Replace("screens.json", "\"leaveRun\": \"Leave run\"", "\"leaveRun\": \"Give up\"");
+    Replace("screens.json",
+            "{\"button\": \"LeaveButton\", \"text\": \"leaveRun\", \"action\": \"SetPauseIndex\", "
+            "\"arg\": 1}",
+            "{\"button\": \"LeaveButton\", \"text\": \"leaveRun\", \"action\": \"SetPauseIndex\", "
+            "\"arg\": 1, \"row\": 4}");
+    ASSERT_EQ(LoadError(), "");
+    ServiceBuilder::Build(GameContent::runPanels());
+    UIManager& ui = *UIManager::instance();
+    Transform* main = ui.PauseMenuPanel->transform().Find("MainPage");
+    ASSERT_NE(main, nullptr);
+    Transform* leave = main->Find("LeaveButton");
+    Transform* resume = main->Find("ResumeButton");
+    ASSERT_NE(leave, nullptr);
+    ASSERT_NE(resume, nullptr);
+    EXPECT_EQ(leave->gameObject().GetComponentInChildren<Text>(true)->text, "Give up");
+    const ScreenStyle& style = GameContent::screens().style;
+    EXPECT_FLOAT_EQ(resume->localPosition().y - leave->localPosition().y, 4 * style.buttonSpacing);
+    leave->gameObject().GetComponent<Button>()->onClick.Invoke();
+    EXPECT_EQ(ui.PauseMenuAnimator->GetInteger("MenuIndex"), 1);
+}
 
 // An offer naming an ID that no upgrade carries loses only that button, with a log line that
 // names the file and the entry; the shop still opens.
