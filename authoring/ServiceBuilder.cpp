@@ -134,26 +134,31 @@ void BuildMenus(const RunPanelStyle& style, const ScreenTexts& texts) {
     Color textColor = style.textColor;
     const float top = style.timerY;
     Text& timer = WidgetFactory::Label(
-        gameplay, "Timer", {{400, 70}, {0.5f, 1}, {0.5f, 1}, {0, top}}, "00:00", timerSize);
+        gameplay, "Timer", {style.timerBox, {0.5f, 1}, {0.5f, 1}, {0, top}}, "00:00", timerSize);
     timer.outline = true;
     timer.color = textColor;
     ui.timerText = Ref<Text>(timer);
     Text& loops = WidgetFactory::Label(
-        gameplay, "Loops", {{400, 40}, {0.5f, 1}, {0.5f, 1}, {0, top - 72}}, "", timerSize * 0.5f);
+        gameplay, "Loops", {style.loopsBox, {0.5f, 1}, {0.5f, 1}, {0, top - style.loopsBelow}}, "",
+        timerSize * style.loopsScale);
     loops.outline = true;
     ui.loopText = Ref<Text>(loops);
-    Text& dps = WidgetFactory::Label(gameplay, "DPS", {{360, 44}, {1, 1}, {1, 1}, {-40, top - 8}},
-                                     "DPS: 0", timerSize * 0.55f, TextAlignment::Right);
+    Text& dps = WidgetFactory::Label(
+        gameplay, "DPS", {style.dpsBox, {1, 1}, {1, 1}, {-style.dpsInset, top - style.dpsBelow}},
+        "DPS: 0", timerSize * style.dpsScale, TextAlignment::Right);
     dps.outline = true;
     ui.dpsText = Ref<Text>(dps);
 
     Vector2 barSize = style.bossBar;
-    Image& bossFrame =
-        WidgetFactory::Panel(gameplay, "BossPanel",
-                             {{barSize.x + 8, barSize.y + 8}, {0.5f, 1}, {0.5f, 1}, {0, top - 118}},
-                             Color{0.04f, 0.04f, 0.06f, 0.85f});
+    const float border = style.bossFrameBorder;
+    Image& bossFrame = WidgetFactory::Panel(gameplay, "BossPanel",
+                                            {{barSize.x + border, barSize.y + border},
+                                             {0.5f, 1},
+                                             {0.5f, 1},
+                                             {0, top - style.bossBelow}},
+                                            style.bossFrameColor);
     GameObject& bossBar = WidgetFactory::Widget(bossFrame.gameObject(), "BossHealthBar",
-                                                {barSize, {0, 0.5f}, {0, 0.5f}, {4, 0}});
+                                                {barSize, {0, 0.5f}, {0, 0.5f}, {border / 2, 0}});
     bossBar.AddComponent<Image>(style.bossBarColor);
     bossFrame.gameObject().SetActive(false);
     ui.BossPanel = Ref<GameObject>(bossFrame.gameObject());
@@ -197,8 +202,9 @@ void BuildMenus(const RunPanelStyle& style, const ScreenTexts& texts) {
     // way of a click on what it lies over.
     band.raycastTarget = false;
     band.gameObject().SetActive(false);
-    Text& rate = WidgetFactory::Label(canvas, "FrameRate", {{100, 30}, {0, 0}, {0, 0}, {8, 6}}, "",
-                                      20.0f, TextAlignment::Left);
+    Text& rate = WidgetFactory::Label(canvas, "FrameRate",
+                                      {style.frameRateBox, {0, 0}, {0, 0}, style.frameRateOffset},
+                                      "", style.frameRateSize, TextAlignment::Left);
     rate.outline = true;
     canvas.AddComponent<FrameRateCounter>().Label = Ref<Text>(rate);
     RunOverlays::Build(canvas, ui, style, texts);
@@ -207,11 +213,15 @@ void BuildMenus(const RunPanelStyle& style, const ScreenTexts& texts) {
 }  // namespace
 
 RunPanelStyle ServiceBuilder::Read(const ContentNode& p) {
-    p.ExpectOnly({"dimColor",      "titleSize",      "timerSize",    "timerY",
-                  "bossBar",       "bossBarColor",   "textColor",    "overlayTitleBox",
-                  "overlayTitleY", "overlayHintBox", "overlayHintY", "overlayHintScale",
-                  "savingBox",     "savingOffset",   "savingSize",   "noticeBox",
-                  "noticeY",       "noticeTextSize", "noticeColor",  "noticeTextColor"});
+    p.ExpectOnly({"dimColor",        "titleSize",       "timerSize",      "timerY",
+                  "bossBar",         "bossBarColor",    "textColor",      "overlayTitleBox",
+                  "overlayTitleY",   "overlayHintBox",  "overlayHintY",   "overlayHintScale",
+                  "savingBox",       "savingOffset",    "savingSize",     "noticeBox",
+                  "noticeY",         "noticeTextSize",  "noticeColor",    "noticeTextColor",
+                  "timerBox",        "loopsBox",        "loopsBelow",     "loopsScale",
+                  "dpsBox",          "dpsInset",        "dpsBelow",       "dpsScale",
+                  "bossBelow",       "bossFrameBorder", "bossFrameColor", "frameRateBox",
+                  "frameRateOffset", "frameRateSize"});
     RunPanelStyle s;
     s.dimColor = p.ColorValue("dimColor", s.dimColor);
     s.titleSize = p.Float("titleSize", s.titleSize, 8.0f, 400.0f);
@@ -237,6 +247,24 @@ RunPanelStyle ServiceBuilder::Read(const ContentNode& p) {
     s.noticeTextSize = p.Float("noticeTextSize", {}, 8.0f, 200.0f);
     s.noticeColor = p.ColorValue("noticeColor");
     s.noticeTextColor = p.ColorValue("noticeTextColor");
+    s.timerBox = Box(p, "timerBox", {40, 20});
+    s.loopsBox = Box(p, "loopsBox", {40, 10});
+    s.loopsBelow = p.Float("loopsBelow", {}, 0.0f, 500.0f);
+    s.loopsScale = p.Float("loopsScale", {}, 0.1f, 1.0f);
+    s.dpsBox = Box(p, "dpsBox", {40, 10});
+    s.dpsInset = p.Float("dpsInset", {}, 0.0f, 900.0f);
+    s.dpsBelow = p.Float("dpsBelow", {}, -100.0f, 500.0f);
+    s.dpsScale = p.Float("dpsScale", {}, 0.1f, 1.0f);
+    s.bossBelow = p.Float("bossBelow", {}, 0.0f, 500.0f);
+    s.bossFrameBorder = p.Float("bossFrameBorder", {}, 0.0f, 40.0f);
+    s.bossFrameColor = p.ColorValue("bossFrameColor");
+    s.frameRateBox = Box(p, "frameRateBox", {40, 10});
+    s.frameRateOffset = p.Vector2Value("frameRateOffset");
+    if (s.frameRateOffset.x < 0 || s.frameRateOffset.y < 0 || s.frameRateOffset.x > 900 ||
+        s.frameRateOffset.y > 500) {
+        p.Fail("frameRateOffset", "must be between [0, 0] and [900, 500]");
+    }
+    s.frameRateSize = p.Float("frameRateSize", {}, 8.0f, 200.0f);
     return s;
 }
 

@@ -34,6 +34,24 @@ struct RunPanelStyle {
     float noticeTextSize = 0.0f;
     Color noticeColor;
     Color noticeTextColor;
+    // Also from hud.json alone: the timer's box; the loop counter, the damage per second (from
+    // the right edge) and the boss bar's frame, each this far below the timer's top, with their
+    // text sizes as parts of the timer's; the frame's border around the bar and its colour; the
+    // frame rate counter's box, offset from the lower left corner and text size.
+    Vector2 timerBox;
+    Vector2 loopsBox;
+    float loopsBelow = 0.0f;
+    float loopsScale = 0.0f;
+    Vector2 dpsBox;
+    float dpsInset = 0.0f;
+    float dpsBelow = 0.0f;
+    float dpsScale = 0.0f;
+    float bossBelow = 0.0f;
+    float bossFrameBorder = 0.0f;
+    Color bossFrameColor;
+    Vector2 frameRateBox;
+    Vector2 frameRateOffset;
+    float frameRateSize = 0.0f;
 };
 
 // Builds the seven persistent services the first screen makes, from the loaded content: the run

@@ -115,6 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
         ContentDamage{"hud.json", "\"noticeBox\": [1700, 100]", "\"noticeBox\": [1700, 10]",
                       "content/hud.json: runPanels.noticeBox: must be between [60, 24] and "
                       "[1920, 1080]"},
+        ContentDamage{"hud.json", "\"loopsScale\": 0.5", "\"loopsScale\": 0",
+                      "content/hud.json: runPanels.loopsScale"},
+        ContentDamage{"hud.json", "\"frameRateOffset\": [8, 6],", "",
+                      "content/hud.json: runPanels.frameRateOffset: missing"},
         ContentDamage{"hud.json", "\"savingOffset\": [-30, 24]", "\"savingOffset\": [30, 24]",
                       "content/hud.json: runPanels.savingOffset"},
         ContentDamage{"hud.json", "\"noticeTextColor\": [1.0, 0.82, 0.35]",
