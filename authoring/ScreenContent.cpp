@@ -60,23 +60,43 @@ const std::vector<Pair> kTexts = {
     {"roomMapOption", "Room Map"},
 };
 
-// Texts of the run canvas's overlays: screens.json is their one place.
+// Texts that screens.json must give: it is their one place.
 const std::vector<std::string_view> kRequiredTexts = {
-    "youDied",        "runOver",
-    "paused",         "pauseHint",
-    "victory",        "victoryHint",
-    "saving",         "resume",
-    "leaveRun",       "leaveQuestion",
-    "leaveToResults", "keepPlaying",
-    "graphics",       "audio",
-    "controls",       "resolution",
-    "aspectRatio",    "windowMode",
-    "vsync",          "frameRate",
-    "apply",          "masterVolume",
-    "effectsVolume",  "musicVolume",
-    "autofire",       "faceMoveDirection",
-    "screenShake",    "seeResults",
+    // The run canvas's overlays.
+    "youDied",
+    "runOver",
+    "paused",
+    "pauseHint",
+    "victory",
+    "victoryHint",
+    "saving",
+    "resume",
+    "leaveRun",
+    "leaveQuestion",
+    "leaveToResults",
+    "keepPlaying",
+    "graphics",
+    "audio",
+    "controls",
+    "resolution",
+    "aspectRatio",
+    "windowMode",
+    "vsync",
+    "frameRate",
+    "apply",
+    "masterVolume",
+    "effectsVolume",
+    "musicVolume",
+    "autofire",
+    "faceMoveDirection",
+    "screenShake",
+    "seeResults",
     "loopHarder",
+    // The character cards' kind of attack and the stats line ({0} kind, {1} seconds between
+    // attacks, {2} starting health, {3} speed).
+    "melee",
+    "ranged",
+    "characterStats",
 };
 
 const std::string kMissing;

@@ -6,6 +6,7 @@
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/SkillPointsMenu.h"
 #include "Scripts/Upgrades/StatBoost.h"
+#include "authoring/CharacterSelectScreen.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/ServiceBuilder.h"
@@ -13,6 +14,7 @@
 #include "authoring/ShopScreen.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "support/ContentCopyFixture.h"
 
@@ -117,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "[1920, 1080]"},
         ContentDamage{"hud.json", "\"loopsScale\": 0.5", "\"loopsScale\": 0",
                       "content/hud.json: runPanels.loopsScale"},
+        ContentDamage{"screens.json", "\"melee\": \"Melee\",", "",
+                      "content/screens.json: texts.melee: missing"},
         ContentDamage{"hud.json", "\"frameRateOffset\": [8, 6],", "",
                       "content/hud.json: runPanels.frameRateOffset: missing"},
         ContentDamage{"hud.json", "\"savingOffset\": [-30, 24]", "\"savingOffset\": [30, 24]",
@@ -166,6 +170,28 @@ TEST_F(MenuContentTest, AnOfferWithAnUnknownIdIsLoggedAndLeftOut) {
                              "ID 9999") != std::string::npos;
     }
     EXPECT_TRUE(named);
+}
+
+// A character card's stats line is the content's pattern, each numbered place filled and any
+// other text kept as written.
+TEST_F(MenuContentTest, ACardsStatsLineFollowsTheContentsPattern) {
+    Replace("screens.json", "\"characterStats\": \"{0}, every {1} s\\nHealth {2}   Speed {3}\"",
+            "\"characterStats\": \"{3}|{0}|{9}|{x\"");
+    Replace("screens.json", "\"melee\": \"Melee\"", "\"melee\": \"Close\"");
+    ASSERT_EQ(LoadError(), "");
+    CharacterSelectScreen::Build(GameContent::screens());
+    const Text* stats = nullptr;
+    for (const auto& o : Engine::Get().objects()) {
+        if (o->name != "Card Warden") continue;
+        if (Transform* t = o->transform().Find("Stats"))
+            stats = t->gameObject().GetComponent<Text>();
+    }
+    ASSERT_NE(stats, nullptr);
+    const std::string line = stats->text.substr(0, stats->text.find('\n'));
+    const std::string speed = line.substr(0, line.find('|'));
+    EXPECT_FALSE(speed.empty());
+    EXPECT_NE(speed.find('.'), std::string::npos) << line;
+    EXPECT_EQ(line.substr(speed.size()), "|Close|{9}|{x") << line;
 }
 
 }  // namespace
