@@ -170,8 +170,9 @@ void CharacterSelectScreen::Build(const ScreenTexts& t) {
     ScreenLayout::Backdrop(screen, s, false);
     ScreenLayout::Heading(screen, t.Text("cssHeading"), s);
     UIFunctionality& actions = ScreenLayout::Actions(screen);
-    Button& back = ScreenLayout::MakeButton(
-        screen, "BackButton", {{220, 70}, {0, 1}, {0, 0.5f}, {40, -78}}, t.Text("back"), s);
+    Button& back = ScreenLayout::MakeButton(screen, "BackButton",
+                                            ScreenLayout::Boxed(t, "cssBack", {0, 1}, {0, 0.5f}),
+                                            t.Text("back"), s);
     ScreenLayout::Bind(back, actions, &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
 

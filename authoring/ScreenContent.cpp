@@ -99,7 +99,16 @@ const std::vector<std::string_view> kRequiredTexts = {
     "characterStats",
 };
 
+// The boxes of the menu screens that screens.json must give.
+const std::vector<std::string_view> kBoxes = {
+    "titleTagline", "titleBadge",    "titleBadgeText", "titleDisclaimer",  "titleDisclaimerText",
+    "cssBack",      "resultsPanel",  "resultsCaption", "resultsValue",     "recordTile",
+    "recordValue",  "recordCaption", "recordsBadge",   "recordsBadgeText", "creditsName",
+    "creditRole",   "creditName",
+};
+
 const std::string kMissing;
+const ScreenBox kNoBox{};
 
 const std::vector<MenuButton> kTitleMenu = {
     {"PlayButton", "play", "GoToCSS"},
@@ -147,6 +156,24 @@ ButtonList ReadMenu(const ContentNode& node, std::string_view key,
             node.Fail(key, "must list the button '" + std::string(name) + "'");
     }
     return menu;
+}
+
+std::map<std::string, ScreenBox, std::less<>> ReadBoxes(const ContentNode& node) {
+    node.ExpectOnly(kBoxes);
+    std::map<std::string, ScreenBox, std::less<>> boxes;
+    for (std::string_view key : kBoxes) {
+        ContentNode b = node.Object(key);
+        b.ExpectOnly({"size", "at"});
+        ScreenBox box{b.Vector2Value("size"), b.Vector2Value("at", Vector2{})};
+        if (box.size.x < 1 || box.size.y < 1 || box.size.x > 1920 || box.size.y > 1080) {
+            b.Fail("size", "must be between [1, 1] and [1920, 1080]");
+        }
+        if (box.at.x < -1920 || box.at.y < -1080 || box.at.x > 1920 || box.at.y > 1080) {
+            b.Fail("at", "must be between [-1920, -1080] and [1920, 1080]");
+        }
+        boxes.emplace(std::string(key), box);
+    }
+    return boxes;
 }
 
 RunOverlayLayout ReadOverlays(const ContentNode& o) {
@@ -270,6 +297,11 @@ const MenuButton& RowNamed(const ButtonList& rows, std::string_view name) {
     return kNone;
 }
 
+const ScreenBox& ScreenTexts::Box(std::string_view key) const {
+    auto it = boxes.find(key);
+    return it == boxes.end() ? kNoBox : it->second;
+}
+
 const std::vector<std::string_view>& ScreenContent::RequiredTexts() {
     return kRequiredTexts;
 }
@@ -285,7 +317,7 @@ const std::string& ScreenTexts::Text(std::string_view key) const {
 
 ScreenTexts ScreenContent::Read(const ContentNode& screens, const ContentNode& characters) {
     screens.ExpectOnly({"style", "texts", "credits", "characterBlurbs", "pedestalSpin", "titleMenu",
-                        "runOverlays"});
+                        "runOverlays", "boxes"});
     ScreenTexts t;
     t.style = ReadStyle(screens.Object("style", true));
     ContentNode texts = screens.Object("texts", true);
@@ -315,6 +347,7 @@ ScreenTexts ScreenContent::Read(const ContentNode& screens, const ContentNode& c
     t.titleMenu =
         screens.Has("titleMenu") ? ReadMenu(screens, "titleMenu", {}) : DefaultTitleMenu();
     t.overlays = ReadOverlays(screens.Object("runOverlays"));
+    t.boxes = ReadBoxes(screens.Object("boxes"));
     return t;
 }
 

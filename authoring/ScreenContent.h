@@ -103,6 +103,13 @@ const MenuButton& RowNamed(const ButtonList& rows, std::string_view name);
 // The title menu when screens.json lists none.
 const std::vector<MenuButton>& DefaultTitleMenu();
 
+// A box of a screen from the "boxes" object of screens.json: its size and its offset from where
+// the screen builder anchors it (zero when the builder places it itself, as rows are).
+struct ScreenBox {
+    Vector2 size;
+    Vector2 at;
+};
+
 struct CreditLine {
     std::string role;
     std::string name;
@@ -120,9 +127,12 @@ struct ScreenTexts {
     float pedestalSpin = 30.0f;
     std::vector<MenuButton> titleMenu = DefaultTitleMenu();
     RunOverlayLayout overlays;
+    std::map<std::string, ScreenBox, std::less<>> boxes;
 
     // The text under `key`; the key must be one of the known ones.
     const std::string& Text(std::string_view key) const;
+    // The box under `key`; the key must be one of the known ones.
+    const ScreenBox& Box(std::string_view key) const;
 };
 
 class ScreenContent {

@@ -83,6 +83,12 @@ void ScreenLayout::Backdrop(GameObject& screen, const ScreenStyle& style, bool o
     edge.gameObject().GetComponent<RectTransform>()->stretchWidth = true;
 }
 
+Placement ScreenLayout::Boxed(const ScreenTexts& texts, std::string_view key, Vector2 anchor,
+                              Vector2 pivot, Vector2 offset) {
+    const ScreenBox& box = texts.Box(key);
+    return {box.size, anchor, pivot, box.at + offset};
+}
+
 Text& ScreenLayout::Heading(GameObject& parent, const std::string& text, const ScreenStyle& style,
                             float y) {
     Text& heading = WidgetFactory::Label(
