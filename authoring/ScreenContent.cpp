@@ -289,14 +289,6 @@ const std::vector<MenuButton>& DefaultTitleMenu() {
     return kTitleMenu;
 }
 
-const MenuButton& RowNamed(const ButtonList& rows, std::string_view name) {
-    for (const MenuButton& b : rows) {
-        if (b.name == name) return b;
-    }
-    static const MenuButton kNone;
-    return kNone;
-}
-
 const ScreenBox& ScreenTexts::Box(std::string_view key) const {
     auto it = boxes.find(key);
     return it == boxes.end() ? kNoBox : it->second;

@@ -97,9 +97,6 @@ struct RunOverlayLayout {
     ButtonList victory;
 };
 
-// The row named `name` in `rows` (checked present when the content was read).
-const MenuButton& RowNamed(const ButtonList& rows, std::string_view name);
-
 // The title menu when screens.json lists none.
 const std::vector<MenuButton>& DefaultTitleMenu();
 
