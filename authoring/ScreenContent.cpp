@@ -104,7 +104,8 @@ const std::vector<std::string_view> kBoxes = {
     "titleTagline", "titleBadge",    "titleBadgeText", "titleDisclaimer",  "titleDisclaimerText",
     "cssBack",      "resultsPanel",  "resultsCaption", "resultsValue",     "recordTile",
     "recordValue",  "recordCaption", "recordsBadge",   "recordsBadgeText", "creditsName",
-    "creditRole",   "creditName",
+    "creditRole",   "creditName",    "shopIconWell",   "shopIcon",         "shopName",
+    "shopEffect",   "shopPrice",     "shopPoints",     "shopHint",
 };
 
 const std::string kMissing;

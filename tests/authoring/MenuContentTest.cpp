@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         ContentDamage{"screens.json", "\"cssBack\": {\"size\": [220, 70], \"at\": [40, -78]}",
                       "\"cssBack\": {\"at\": [40, -78]}",
                       "content/screens.json: boxes.cssBack.size: missing"},
+        ContentDamage{"screens.json", "\"shopPrice\": {\"size\": [250, 110], \"at\": [-20, 0]},",
+                      "", "content/screens.json: boxes.shopPrice: missing"},
         ContentDamage{"screens.json", "\"at\": [0, -190]", "\"at\": [0, -5000]",
                       "content/screens.json: boxes.resultsPanel.at: must be between"},
         ContentDamage{"hud.json", "\"overlayHintScale\": 0.36", "\"overlayHintScale\": 2",
