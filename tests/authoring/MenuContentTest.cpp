@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         ContentDamage{"hud.json", "\"noticeBox\": [1700, 100]", "\"noticeBox\": [1700, 10]",
                       "content/hud.json: runPanels.noticeBox: must be between [60, 24] and "
                       "[1920, 1080]"},
+        ContentDamage{"hud.json", "\"levelCaption\": \"LV\",", "",
+                      "content/hud.json: hud.levelCaption: missing"},
         ContentDamage{"hud.json", "\"loopsScale\": 0.5", "\"loopsScale\": 0",
                       "content/hud.json: runPanels.loopsScale"},
         ContentDamage{"screens.json", "\"melee\": \"Melee\",", "",
