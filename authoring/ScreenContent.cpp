@@ -105,7 +105,7 @@ const std::vector<std::string_view> kBoxes = {
     "cssBack",      "resultsPanel",  "resultsCaption", "resultsValue",     "recordTile",
     "recordValue",  "recordCaption", "recordsBadge",   "recordsBadgeText", "creditsName",
     "creditRole",   "creditName",    "shopIconWell",   "shopIcon",         "shopName",
-    "shopEffect",   "shopPrice",     "shopPoints",     "shopHint",
+    "shopEffect",   "shopPrice",     "shopPoints",     "shopHint",         "navigationHint",
 };
 
 const std::string kMissing;

@@ -141,7 +141,7 @@ void ScreenLayout::BackPath(GameObject& holder, Button& back) {
 
 Text& ScreenLayout::NavigationHint(GameObject& screen, const ScreenTexts& texts) {
     const ScreenStyle& s = texts.style;
-    Text& hint = Body(screen, "Hint", {{1700, 40}, {0.5f, 0}, {0.5f, 0}, {0, 34}},
+    Text& hint = Body(screen, "Hint", Boxed(texts, "navigationHint", {0.5f, 0}, {0.5f, 0}),
                       texts.Text("titleHint"), s);
     hint.fontSize = s.bodySize * 0.7f;
     hint.color = s.muted;
