@@ -57,6 +57,23 @@ float StartingHealth(const Upgrade* gift) {
     return health;
 }
 
+// `pattern` with each "{i}" replaced by `values[i]`; any other text stays as written.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string> values) {
+    std::string out;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const size_t index = i + 2 < pattern.size() && pattern[i] == '{' && pattern[i + 2] == '}'
+                                 ? static_cast<size_t>(pattern[i + 1] - '0')
+                                 : values.size();
+        if (index < values.size()) {
+            out += *(values.begin() + index);
+            i += 2;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
 std::string OneDecimal(float v) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(v));
@@ -120,10 +137,10 @@ Card BuildCard(GameObject& screen, UIFunctionality& actions, const ScreenTexts& 
     attack.color = s.accent;
     attack.fontSize = s.bodySize * 0.9f;
     const Upgrade* gift = Gift(index);
-    std::string stats = std::string(c.melee ? "Melee" : "Ranged") + ", every " +
-                        OneDecimal(c.attackCooldown) + " s\nHealth " +
-                        std::to_string(Mathf::RoundToInt(StartingHealth(gift))) + "   Speed " +
-                        OneDecimal(c.moveSpeed);
+    std::string stats =
+        Filled(t.Text("characterStats"),
+               {t.Text(c.melee ? "melee" : "ranged"), OneDecimal(c.attackCooldown),
+                std::to_string(Mathf::RoundToInt(StartingHealth(gift))), OneDecimal(c.moveSpeed)});
     if (gift) stats += "\n" + gift->UpgradeShortDescription;
     Text& lines =
         ScreenLayout::Body(o, "Stats", {{inner, 148}, {0.5f, 1}, {0.5f, 1}, {0, -228}}, stats, s);
@@ -176,8 +193,9 @@ void CharacterSelectScreen::Build(const ScreenTexts& t) {
         screen, "DailyRunButton", {{300, 70}, {1, 1}, {1, 0.5f}, {-40, -78}},
         DailyRun::armed() ? t.Text("ordinaryRun") : t.Text("dailyRun"), s);
     ScreenLayout::Bind(dailyButton, daily, &DailyRun::ToggleDailyRun);
-    Button& back = ScreenLayout::MakeButton(
-        screen, "BackButton", {{220, 70}, {0, 1}, {0, 0.5f}, {40, -78}}, t.Text("back"), s);
+    Button& back = ScreenLayout::MakeButton(screen, "BackButton",
+                                            ScreenLayout::Boxed(t, "cssBack", {0, 1}, {0, 0.5f}),
+                                            t.Text("back"), s);
     ScreenLayout::Bind(back, actions, &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
 

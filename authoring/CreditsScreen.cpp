@@ -12,21 +12,24 @@ void CreditsScreen::Build(const ScreenTexts& t) {
     GameObject& screen = ScreenLayout::Screen("CreditsCanvas");
     ScreenLayout::Backdrop(screen, s);
     ScreenLayout::Heading(screen, t.Text("creditsHeading"), s);
-    Text& name =
-        WidgetFactory::Label(screen, "GameName", {{1200, 160}, {0.5f, 1}, {0.5f, 0.5f}, {0, -260}},
-                             t.Text("gameName"), s.titleSize * 0.55f);
+    Text& name = WidgetFactory::Label(
+        screen, "GameName", ScreenLayout::Boxed(t, "creditsName", {0.5f, 1}, {0.5f, 0.5f}),
+        t.Text("gameName"), s.titleSize * 0.55f);
     name.color = s.accent;
     float y = -360.0f;
     for (const CreditLine& line : t.credits) {
         if (!line.role.empty()) {
             Text& role = ScreenLayout::Body(
-                screen, "Role", {{1400, 40}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}}, line.role, s);
+                screen, "Role",
+                ScreenLayout::Boxed(t, "creditRole", {0.5f, 1}, {0.5f, 0.5f}, {0, y}), line.role,
+                s);
             role.color = s.muted;
             role.fontSize = s.bodySize * 0.75f;
             y -= 38.0f;
         }
-        ScreenLayout::Body(screen, "Name", {{1400, 48}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}}, line.name,
-                           s);
+        ScreenLayout::Body(screen, "Name",
+                           ScreenLayout::Boxed(t, "creditName", {0.5f, 1}, {0.5f, 0.5f}, {0, y}),
+                           line.name, s);
         y -= 60.0f;
     }
     Button& back = ScreenLayout::MakeButton(

@@ -149,7 +149,8 @@ void Map(GameObject& canvas, const HudLayout& l) {
 
 HudLayout HudBuilder::Read(const ContentNode& hud) {
     hud.ExpectOnly({"healthBar", "healthColor", "expBar", "expBarY", "healthTextSize", "expColor",
-                    "levelSize", "menu", "upgradeBar", "controlsHint", "map", "upgradeTip"});
+                    "levelSize", "levelCaption", "menu", "upgradeBar", "controlsHint", "map",
+                    "upgradeTip"});
     HudLayout l;
     l.healthBar = hud.Vector2Value("healthBar", l.healthBar);
     l.healthColor = hud.ColorValue("healthColor", l.healthColor);
@@ -158,6 +159,7 @@ HudLayout HudBuilder::Read(const ContentNode& hud) {
     l.expBarY = hud.Float("expBarY", l.expBarY, -500.0f, 0.0f);
     l.healthTextSize = hud.Float("healthTextSize", l.healthTextSize, 4.0f, l.healthBar.y);
     l.levelSize = hud.Float("levelSize", l.levelSize, 4.0f, 200.0f);
+    l.levelCaption = hud.String("levelCaption");
     ContentNode m = hud.Object("menu");
     m.ExpectOnly({"size", "color", "title", "titleSize", "buttonSize", "buttonSpacing",
                   "buttonColor", "nameSize", "nameColor", "cardIcon", "cardNameTop",
@@ -224,7 +226,7 @@ void HudBuilder::Build(const HudLayout& l) {
     const float left = -l.expBar.x / 2.0f;
     const float under = l.expBarY - l.expBar.y - 16.0f;
     WidgetFactory::Label(canvas, "LevelCaption", {{60, 44}, {0.5f, 1}, {0, 1}, {left, under - 4}},
-                         "LV", l.levelSize * 0.6f, TextAlignment::Left);
+                         l.levelCaption, l.levelSize * 0.6f, TextAlignment::Left);
     Text& level =
         WidgetFactory::Label(canvas, "Level", {{140, 52}, {0.5f, 1}, {0, 1}, {left + 60, under}},
                              "1", l.levelSize, TextAlignment::Left);

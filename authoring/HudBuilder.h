@@ -19,6 +19,8 @@ struct HudLayout {
     float healthTextSize = 22.0f;
     Color expColor{0.3f, 0.8f, 1.0f, 1};
     float levelSize = 40.0f;
+    // The caption before the level number; hud.json is its one place.
+    std::string levelCaption;
     Vector2 menuSize{1560, 660};
     Color menuColor{0.06f, 0.07f, 0.1f, 0.94f};
     std::string menuTitle = "LEVEL UP";

@@ -26,13 +26,11 @@ namespace orvo {
 
 namespace {
 
-// The rows of an overlay page start under its title.
-constexpr float kFirstRow = 140.0f;
-
 struct Overlay {
     UIFunctionality& actions;
     const ScreenStyle& style;
     const ScreenTexts& texts;
+    const RunOverlayLayout& layout;
 };
 
 GameObject& Page(GameObject& panel, const char* name, MenuIndexPages& pages) {
@@ -42,24 +40,62 @@ GameObject& Page(GameObject& panel, const char* name, MenuIndexPages& pages) {
     return page;
 }
 
-// A row bound to one of the run's actions, or to nothing (nullptr) when the caller binds it.
-template <class Action>
-Button& Row(const Overlay& o, GameObject& page, const char* name, int row, const std::string& label,
-            Action action, OperationArg arg = {}) {
-    Button& b = ScreenLayout::ColumnButton(page, name, row, kFirstRow, label, o.style);
-    if constexpr (!std::is_null_pointer_v<Action>) {
-        ScreenLayout::Bind(b, o.actions, action, std::move(arg));
-    }
-    return b;
+// The height of row `row` of an options page.
+float OptionRowY(const Overlay& o, int row) {
+    return o.style.optionsTop - o.style.optionRowSpacing * static_cast<float>(row);
 }
 
 // A row of an options page: wider than a menu button, since its label carries the setting's value.
+Button& OptionButton(const Overlay& o, GameObject& page, const std::string& name, int row,
+                     const std::string& label) {
+    return ScreenLayout::MakeButton(
+        page, name, {o.style.optionRowSize, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, OptionRowY(o, row)}},
+        label, o.style);
+}
+
+// The buttons of a page read from content, in their order and bound to the run's actions as the
+// content says (checked when it was read).
+class Rows {
+  public:
+    enum class Shape { Menu, Option };
+    Rows(const Overlay& o, GameObject& page, const ButtonList& list, float top,
+         Shape shape = Shape::Menu)
+        : list_(list) {
+        for (const MenuButton& e : list) {
+            const std::string& label = o.texts.Text(e.text);
+            Button& b = shape == Shape::Option
+                            ? OptionButton(o, page, e.name, e.row, label)
+                            : ScreenLayout::ColumnButton(page, e.name, e.row, top, label, o.style);
+            ScreenLayout::Bind(b, o.actions, e.action, e.arg);
+            buttons_.push_back(&b);
+        }
+    }
+    // The button in the top row.
+    Button& First() const {
+        size_t top = 0;
+        for (size_t i = 1; i < list_.size(); ++i) {
+            if (list_[i].row < list_[top].row) top = i;
+        }
+        return *buttons_[top];
+    }
+    Button& Named(std::string_view name) const {
+        for (size_t i = 0; i < list_.size(); ++i) {
+            if (list_[i].name == name) return *buttons_[i];
+        }
+        return First();
+    }
+
+  private:
+    const ButtonList& list_;
+    std::vector<Button*> buttons_;
+};
+
+// A row of an options page bound to one of the run's actions, or to nothing (nullptr) when the
+// caller binds it.
 template <class Action>
 Button& OptionRow(const Overlay& o, GameObject& page, const char* name, int row,
                   const std::string& label, Action action, OperationArg arg = {}) {
-    float y = o.style.optionsTop - o.style.optionRowSpacing * static_cast<float>(row);
-    Button& b = ScreenLayout::MakeButton(
-        page, name, {o.style.optionRowSize, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, y}}, label, o.style);
+    Button& b = OptionButton(o, page, name, row, label);
     if constexpr (!std::is_null_pointer_v<Action>) {
         ScreenLayout::Bind(b, o.actions, action, std::move(arg));
     }
@@ -88,7 +124,7 @@ void OwnedList(const Overlay& o, GameObject& page) {
                                         {{o.style.ownedListWidth, 100},
                                          {0.5f, 0.5f},
                                          {0, 1},
-                                         {o.style.ownedListLeft, kFirstRow + 40}},
+                                         {o.style.ownedListLeft, o.layout.firstRow + 40}},
                                         o.style.panel, WidgetFactory::Rounded());
     panel.raycastTarget = false;
     GameObject& area = WidgetFactory::Stretched(panel.gameObject(), "List");
@@ -129,20 +165,18 @@ void BuildPause(const Overlay& o, UIManager& ui) {
     MenuIndexPages& pages = panel.AddComponent<MenuIndexPages>();
     pages.controller = ui.PauseMenuAnimator;
     GameObject& main = Page(panel, "MainPage", pages);
-    Button& resume = Row(o, main, "ResumeButton", 0, "Resume", &UIFunctionality::UnpauseGame);
-    Row(o, main, "OptionsButton", 1, "Options", &UIFunctionality::EnterOptionsFromPause);
-    Button& leave = Row(o, main, "LeaveButton", 2, "Leave run", &UIFunctionality::SetPauseIndex, 1);
+    Rows menu(o, main, o.layout.pause, o.layout.firstRow);
+    Button& resume = menu.Named("ResumeButton");
+    Button& leave = menu.Named("LeaveButton");
     OwnedList(o, main);
     PageEntry(main, resume, resume);
 
     GameObject& confirm = Page(panel, "LeavePage", pages);
-    ScreenLayout::Body(confirm, "Question", {{1400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 200}},
-                       "Leave this run? It ends here and goes to the results.", o.style);
-    Button& results =
-        Row(o, confirm, "ResultsButton", 0, "Leave to results", &UIFunctionality::GoToResults);
-    Button& stay =
-        Row(o, confirm, "StayButton", 1, "Keep playing", &UIFunctionality::SetPauseIndex, 0);
-    (void)results;
+    ScreenLayout::Body(confirm, "Question",
+                       {o.layout.questionSize, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, o.layout.questionY}},
+                       o.texts.Text("leaveQuestion"), o.style);
+    Rows question(o, confirm, o.layout.leave, o.layout.firstRow);
+    Button& stay = question.Named("StayButton");
     PageEntry(confirm, stay, stay);
     LeadsTo(leave, stay);
     LeadsTo(stay, leave);
@@ -150,7 +184,8 @@ void BuildPause(const Overlay& o, UIManager& ui) {
 
 // A toggle button whose label is the options panel's text for that setting.
 Button& Toggle(const Overlay& o, GameObject& page, const char* name, int row,
-               const char* placeholder, void (UIFunctionality::*action)(), Ref<Text>& label) {
+               const std::string& placeholder, void (UIFunctionality::*action)(),
+               Ref<Text>& label) {
     Button& b = OptionRow(o, page, name, row, placeholder, action);
     label = Ref<Text>(b.gameObject().GetComponentInChildren<Text>(true));
     return b;
@@ -246,41 +281,42 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     pages.controller = ui.OptionsMenuAnimator;
 
     GameObject& main = Page(panel, "MainPage", pages);
-    Button& graphics =
-        OptionRow(o, main, "GraphicsButton", 0, "Graphics", &UIFunctionality::SetOptionsIndex, 1);
-    Button& audio =
-        OptionRow(o, main, "AudioButton", 1, "Audio", &UIFunctionality::SetOptionsIndex, 2);
-    Button& controls =
-        OptionRow(o, main, "ControlsButton", 2, "Controls", &UIFunctionality::SetOptionsIndex, 3);
-    Button& access = OptionRow(o, main, "AccessibilityButton", 3, "Accessibility",
-                               &UIFunctionality::SetOptionsIndex, 4);
-    Button& leave = OptionRow(o, main, "BackButton", 4, o.texts.Text("back"),
-                              &UIFunctionality::EnterPauseFromOptions);
-    PageEntry(main, graphics, leave);
+    Rows sections(o, main, o.layout.options, 0.0f, Rows::Shape::Option);
+    Button& graphics = sections.Named("GraphicsButton");
+    Button& audio = sections.Named("AudioButton");
+    Button& controls = sections.Named("ControlsButton");
+    Button& access = sections.Named("AccessibilityButton");
+    PageEntry(main, graphics, sections.Named("BackButton"));
 
     GameObject& display = Page(panel, "GraphicsPage", pages);
-    Button& resolution = Toggle(o, display, "ResolutionButton", 0, "Resolution",
+    Button& resolution = Toggle(o, display, "ResolutionButton", 0, o.texts.Text("resolution"),
                                 &UIFunctionality::ToggleResolution, menu.Resolution);
-    Toggle(o, display, "AspectButton", 1, "Aspect ratio", &UIFunctionality::ToggleAspectRatio,
-           menu.Aspect);
-    Toggle(o, display, "WindowModeButton", 2, "Window mode", &UIFunctionality::ToggleWindowMode,
-           menu.WindowMode);
-    Toggle(o, display, "VSyncButton", 3, "VSync", &UIFunctionality::ToggleVSYNC, menu.VSync);
-    Toggle(o, display, "FPSButton", 4, "Frame rate", &UIFunctionality::ToggleFPS, menu.FPS);
-    OptionRow(o, display, "ApplyButton", 5, "Apply", &UIFunctionality::ApplyGraphicsSettings);
+    Toggle(o, display, "AspectButton", 1, o.texts.Text("aspectRatio"),
+           &UIFunctionality::ToggleAspectRatio, menu.Aspect);
+    Toggle(o, display, "WindowModeButton", 2, o.texts.Text("windowMode"),
+           &UIFunctionality::ToggleWindowMode, menu.WindowMode);
+    Toggle(o, display, "VSyncButton", 3, o.texts.Text("vsync"), &UIFunctionality::ToggleVSYNC,
+           menu.VSync);
+    Toggle(o, display, "FPSButton", 4, o.texts.Text("frameRate"), &UIFunctionality::ToggleFPS,
+           menu.FPS);
+    OptionRow(o, display, "ApplyButton", 5, o.texts.Text("apply"),
+              &UIFunctionality::ApplyGraphicsSettings);
     Button& displayBack = OptionRow(o, display, "BackButton", 6, o.texts.Text("back"),
                                     &UIFunctionality::SetOptionsIndex, 0);
     PageEntry(display, resolution, displayBack);
 
     GameObject& sound = Page(panel, "AudioPage", pages);
     Ref<OptionsMenu> owner(menu);
-    auto slider = [&](const char* name, int row, Ref<Slider>& field) -> Slider& {
-        float y = o.style.optionsTop - o.style.optionRowSpacing * static_cast<float>(row);
+    const RunOverlayLayout& l = o.layout;
+    auto slider = [&](const char* name, const char* caption, int row,
+                      Ref<Slider>& field) -> Slider& {
+        float y = OptionRowY(o, row);
         ScreenLayout::Body(sound, std::string(name) + "Caption",
-                           {{300, 60}, {0.5f, 0.5f}, {1, 0.5f}, {-200, y}}, name, o.style,
-                           TextAlignment::Right);
-        GameObject& s = WidgetFactory::Widget(sound, std::string(name) + "Slider",
-                                              {{520, 36}, {0.5f, 0.5f}, {0, 0.5f}, {-160, y}});
+                           {l.sliderCaptionSize, {0.5f, 0.5f}, {1, 0.5f}, {l.sliderCaptionX, y}},
+                           o.texts.Text(caption), o.style, TextAlignment::Right);
+        GameObject& s =
+            WidgetFactory::Widget(sound, std::string(name) + "Slider",
+                                  {l.sliderSize, {0.5f, 0.5f}, {0, 0.5f}, {l.sliderX, y}});
         Slider& widget = s.AddComponent<Slider>();
         widget.onValueChanged.AddListener([owner](const OperationArg&) {
             if (OptionsMenu* m = owner.get()) m->SoundSettingsUpdate();
@@ -288,9 +324,9 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
         field = Ref<Slider>(widget);
         return widget;
     };
-    Slider& master = slider("Master", 0, menu.Master);
-    slider("Effects", 1, menu.SFX);
-    slider("Music", 2, menu.Music);
+    Slider& master = slider("Master", "masterVolume", 0, menu.Master);
+    slider("Effects", "effectsVolume", 1, menu.SFX);
+    slider("Music", "musicVolume", 2, menu.Music);
     Button& soundBack = OptionRow(o, sound, "BackButton", 4, o.texts.Text("back"),
                                   &UIFunctionality::SetOptionsIndex, 0);
     PageEntry(sound, soundBack, soundBack);
@@ -300,12 +336,13 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     });
 
     GameObject& input = Page(panel, "ControlsPage", pages);
-    Button& autofire = Toggle(o, input, "AutofireButton", 0, "Autofire",
+    Button& autofire = Toggle(o, input, "AutofireButton", 0, o.texts.Text("autofire"),
                               &UIFunctionality::ToggleAutofire, menu.Autofire);
-    Toggle(o, input, "AimButton", 1, "Face the move direction", &UIFunctionality::ToggleMoveWithAim,
-           menu.AimInMove);
+    Toggle(o, input, "AimButton", 1, o.texts.Text("faceMoveDirection"),
+           &UIFunctionality::ToggleMoveWithAim, menu.AimInMove);
     // Kept apart from the settings service: its own component, label and preference key.
-    Button& shake = OptionRow(o, input, "ScreenShakeButton", 2, "Screen Shake", nullptr);
+    Button& shake =
+        OptionRow(o, input, "ScreenShakeButton", 2, o.texts.Text("screenShake"), nullptr);
     ScreenShakeOption& shakeOption = shake.gameObject().AddComponent<ScreenShakeOption>();
     shakeOption.Label = Ref<Text>(shake.gameObject().GetComponentInChildren<Text>(true));
     ScreenLayout::Bind(shake, shakeOption, &ScreenShakeOption::ToggleScreenShake);
@@ -331,36 +368,26 @@ void BuildOptions(const Overlay& o, UIManager& ui) {
     LeadsTo(inputBack, controls);
 }
 
-// Below the middle of the screen, where the player stands and falls.
-Button& EndRow(const Overlay& o, GameObject& panel, const char* name, int row,
-               const std::string& label, void (UIFunctionality::*action)()) {
-    Button& b = ScreenLayout::ColumnButton(panel, name, row, o.style.endButtonsY, label, o.style);
-    ScreenLayout::Bind(b, o.actions, action);
-    return b;
-}
-
+// Below the middle of the screen, where the player stands and falls; the first button is the
+// gamepad user's selection and the results button the back path.
 void BuildEnd(const Overlay& o, GameObject& panel, bool victory) {
-    Button& results = EndRow(o, panel, "ResultsButton", victory ? 1 : 0, "See results",
-                             &UIFunctionality::GoToResults);
+    Rows rows(o, panel, victory ? o.layout.victory : o.layout.gameOver, o.style.endButtonsY);
+    Button& results = rows.Named("ResultsButton");
     if (!victory) {
         DeathCauseText& cause = panel.AddComponent<DeathCauseText>();
         if (Transform* hint = panel.transform().Find("Hint")) {
             cause.Label = Ref<Text>(hint->gameObject().GetComponent<Text>());
         }
         cause.Prefix = o.texts.Text("killedBy") + " ";
-        PageEntry(panel, results, results);
-        return;
     }
-    Button& loop =
-        EndRow(o, panel, "LoopButton", 0, "Loop: a harder dungeon", &UIFunctionality::LoopGame);
-    PageEntry(panel, loop, results);
+    PageEntry(panel, rows.First(), results);
 }
 
 }  // namespace
 
 void RunOverlays::Build(GameObject& canvas, UIManager& ui, const RunPanelStyle& /*panels*/,
                         const ScreenTexts& texts) {
-    Overlay o{canvas.AddComponent<UIFunctionality>(), texts.style, texts};
+    Overlay o{canvas.AddComponent<UIFunctionality>(), texts.style, texts, texts.overlays};
     BuildPause(o, ui);
     BuildOptions(o, ui);
     BuildEnd(o, *ui.GameOverPanel, false);

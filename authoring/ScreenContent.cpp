@@ -85,7 +85,57 @@ const std::vector<Pair> kTexts = {
     {"timelineCaption", "Kills (cyan) and level (gold) over the run"},
 };
 
+// Texts that screens.json must give: it is their one place.
+const std::vector<std::string_view> kRequiredTexts = {
+    // The run canvas's overlays.
+    "youDied",
+    "runOver",
+    "paused",
+    "pauseHint",
+    "victory",
+    "victoryHint",
+    "saving",
+    "resume",
+    "leaveRun",
+    "leaveQuestion",
+    "leaveToResults",
+    "keepPlaying",
+    "graphics",
+    "audio",
+    "controls",
+    "accessibility",
+    "resolution",
+    "aspectRatio",
+    "windowMode",
+    "vsync",
+    "frameRate",
+    "apply",
+    "masterVolume",
+    "effectsVolume",
+    "musicVolume",
+    "autofire",
+    "faceMoveDirection",
+    "screenShake",
+    "seeResults",
+    "loopHarder",
+    // The character cards' kind of attack and the stats line ({0} kind, {1} seconds between
+    // attacks, {2} starting health, {3} speed).
+    "melee",
+    "ranged",
+    "characterStats",
+};
+
+// The boxes of the menu screens that screens.json must give.
+const std::vector<std::string_view> kBoxes = {
+    "titleTagline", "titleBadge",    "titleBadgeText", "titleDisclaimer",  "titleDisclaimerText",
+    "cssBack",      "resultsPanel",  "resultsCaption", "resultsValue",     "recordTile",
+    "recordValue",  "recordCaption", "recordsBadge",   "recordsBadgeText", "creditsName",
+    "creditRole",   "creditName",    "shopIconWell",   "shopIcon",         "shopName",
+    "shopEffect",   "shopPrice",     "shopPoints",     "shopHint",         "navigationHint",
+};
+
 const std::string kMissing;
+const ScreenBox kNoBox{};
 
 const std::vector<MenuButton> kTitleMenu = {
     {"PlayButton", "play", "GoToCSS"},
@@ -100,27 +150,90 @@ bool IsTextKey(std::string_view key) {
     for (const Pair& p : kTexts) {
         if (p.first == key) return true;
     }
+    for (std::string_view required : kRequiredTexts) {
+        if (required == key) return true;
+    }
     return false;
 }
 
 // Every binding is checked now, against the operations the screen's actions really expose, so
 // that a misspelt action is a content error at start and not a log line at the first click.
-std::vector<MenuButton> ReadTitleMenu(const ContentNode& screens) {
-    if (!screens.Has("titleMenu")) return DefaultTitleMenu();
+// `needed` are the buttons the builder wires further (selection, back path), by name.
+ButtonList ReadMenu(const ContentNode& node, std::string_view key,
+                    std::initializer_list<std::string_view> needed) {
     const UIFunctionality actions;
-    std::vector<MenuButton> menu;
-    for (const ContentNode& b : screens.Array("titleMenu")) {
-        b.ExpectOnly({"button", "text", "action"});
-        MenuButton button{b.String("button"), b.String("text"), b.String("action")};
+    ButtonList menu;
+    for (const ContentNode& b : node.Array(key)) {
+        b.ExpectOnly({"button", "text", "action", "arg", "row"});
+        MenuButton button{b.String("button"), b.String("text"), b.String("action"), {}};
         if (button.name.empty()) b.Fail("button", "must name the button's object");
         if (!IsTextKey(button.text)) b.Fail("text", "'" + button.text + "' is not a known text");
         if (!actions.HasOperation(button.action)) {
             b.Fail("action", "'" + button.action + "' is not an action of the screen");
         }
+        if (b.Has("arg")) button.arg = b.Int("arg", {}, 0, 9);
+        button.row = b.Int("row", static_cast<int>(menu.size()), 0, 9);
         menu.push_back(std::move(button));
     }
-    if (menu.empty()) screens.Fail("titleMenu", "must list at least one button");
+    if (menu.empty()) node.Fail(key, "must list at least one button");
+    for (std::string_view name : needed) {
+        bool found = false;
+        for (const MenuButton& b : menu) found = found || b.name == name;
+        if (!found && !menu.empty())
+            node.Fail(key, "must list the button '" + std::string(name) + "'");
+    }
     return menu;
+}
+
+std::map<std::string, ScreenBox, std::less<>> ReadBoxes(const ContentNode& node) {
+    node.ExpectOnly(kBoxes);
+    std::map<std::string, ScreenBox, std::less<>> boxes;
+    for (std::string_view key : kBoxes) {
+        ContentNode b = node.Object(key);
+        b.ExpectOnly({"size", "at"});
+        ScreenBox box{b.Vector2Value("size"), b.Vector2Value("at", Vector2{})};
+        if (box.size.x < 1 || box.size.y < 1 || box.size.x > 1920 || box.size.y > 1080) {
+            b.Fail("size", "must be between [1, 1] and [1920, 1080]");
+        }
+        if (box.at.x < -1920 || box.at.y < -1080 || box.at.x > 1920 || box.at.y > 1080) {
+            b.Fail("at", "must be between [-1920, -1080] and [1920, 1080]");
+        }
+        boxes.emplace(std::string(key), box);
+    }
+    return boxes;
+}
+
+RunOverlayLayout ReadOverlays(const ContentNode& o) {
+    o.ExpectOnly({"firstRow", "questionSize", "questionY", "sliderCaptionSize", "sliderCaptionX",
+                  "sliderSize", "sliderX", "pause", "leave", "options", "gameOver", "victory"});
+    RunOverlayLayout l;
+    l.firstRow = o.Float("firstRow", {}, -500.0f, 500.0f);
+    l.questionSize = o.Vector2Value("questionSize");
+    if (l.questionSize.x < 100 || l.questionSize.y < 20 || l.questionSize.x > 1900 ||
+        l.questionSize.y > 400) {
+        o.Fail("questionSize", "must be between [100, 20] and [1900, 400]");
+    }
+    l.questionY = o.Float("questionY", {}, -500.0f, 500.0f);
+    l.sliderCaptionSize = o.Vector2Value("sliderCaptionSize");
+    if (l.sliderCaptionSize.x < 40 || l.sliderCaptionSize.y < 20 || l.sliderCaptionSize.x > 900 ||
+        l.sliderCaptionSize.y > 200) {
+        o.Fail("sliderCaptionSize", "must be between [40, 20] and [900, 200]");
+    }
+    l.sliderCaptionX = o.Float("sliderCaptionX", {}, -900.0f, 900.0f);
+    l.sliderSize = o.Vector2Value("sliderSize");
+    if (l.sliderSize.x < 40 || l.sliderSize.y < 8 || l.sliderSize.x > 1200 ||
+        l.sliderSize.y > 200) {
+        o.Fail("sliderSize", "must be between [40, 8] and [1200, 200]");
+    }
+    l.sliderX = o.Float("sliderX", {}, -900.0f, 900.0f);
+    l.pause = ReadMenu(o, "pause", {"ResumeButton", "LeaveButton"});
+    l.leave = ReadMenu(o, "leave", {"StayButton"});
+    l.options = ReadMenu(
+        o, "options",
+        {"GraphicsButton", "AudioButton", "ControlsButton", "AccessibilityButton", "BackButton"});
+    l.gameOver = ReadMenu(o, "gameOver", {"ResultsButton"});
+    l.victory = ReadMenu(o, "victory", {"ResultsButton"});
+    return l;
 }
 
 ScreenStyle ReadStyle(const ContentNode& s) {
@@ -204,6 +317,15 @@ const std::vector<MenuButton>& DefaultTitleMenu() {
     return kTitleMenu;
 }
 
+const ScreenBox& ScreenTexts::Box(std::string_view key) const {
+    auto it = boxes.find(key);
+    return it == boxes.end() ? kNoBox : it->second;
+}
+
+const std::vector<std::string_view>& ScreenContent::RequiredTexts() {
+    return kRequiredTexts;
+}
+
 const std::vector<Pair>& ScreenContent::DefaultTexts() {
     return kTexts;
 }
@@ -214,17 +336,20 @@ const std::string& ScreenTexts::Text(std::string_view key) const {
 }
 
 ScreenTexts ScreenContent::Read(const ContentNode& screens, const ContentNode& characters) {
-    screens.ExpectOnly(
-        {"style", "texts", "credits", "characterBlurbs", "pedestalSpin", "titleMenu"});
+    screens.ExpectOnly({"style", "texts", "credits", "characterBlurbs", "pedestalSpin", "titleMenu",
+                        "runOverlays", "boxes"});
     ScreenTexts t;
     t.style = ReadStyle(screens.Object("style", true));
     ContentNode texts = screens.Object("texts", true);
     std::vector<std::string_view> known;
     for (const Pair& p : kTexts) known.push_back(p.first);
+    known.insert(known.end(), kRequiredTexts.begin(), kRequiredTexts.end());
     texts.ExpectOnly(known);
     for (const Pair& p : kTexts) {
         t.texts.emplace(std::string(p.first), texts.String(p.first, std::string(p.second)));
     }
+    for (std::string_view key : kRequiredTexts)
+        t.texts.emplace(std::string(key), texts.String(key));
     for (const ContentNode& line : screens.Array("credits", true)) {
         line.ExpectOnly({"role", "name"});
         t.credits.push_back({line.String("role", std::string(), true), line.String("name")});
@@ -239,7 +364,10 @@ ScreenTexts ScreenContent::Read(const ContentNode& screens, const ContentNode& c
         if (!blurb.empty()) t.blurbs.emplace(c.name, std::move(blurb));
     }
     t.pedestalSpin = screens.Float("pedestalSpin", t.pedestalSpin, -720.0f, 720.0f);
-    t.titleMenu = ReadTitleMenu(screens);
+    t.titleMenu =
+        screens.Has("titleMenu") ? ReadMenu(screens, "titleMenu", {}) : DefaultTitleMenu();
+    t.overlays = ReadOverlays(screens.Object("runOverlays"));
+    t.boxes = ReadBoxes(screens.Object("boxes"));
     return t;
 }
 

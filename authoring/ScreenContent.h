@@ -6,6 +6,7 @@
 
 #include "authoring/ContentNode.h"
 #include "authoring/PrimitiveModel.h"
+#include "platform/core/Operation.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 
@@ -64,15 +65,47 @@ struct CharacterCard {
     std::vector<PrimitivePart> parts;
 };
 
-// A button of the title menu: the name of its object, the key of its text and the action of
-// the screen (an operation of UIFunctionality) it is bound to.
+// A button of a menu read from content: the name of its object, the key of its text, the action
+// of the screen (an operation of UIFunctionality) it is bound to, that action's argument and the
+// row it stands in (its place in the list unless given; row 0 is the top).
 struct MenuButton {
     std::string name;
     std::string text;
     std::string action;
+    OperationArg arg{};
+    int row = -1;
 };
+using ButtonList = std::vector<MenuButton>;
+// Where the run canvas's overlays put their rows and lines, and their buttons, from the
+// "runOverlays" object of screens.json. Every value is read from there; none has a default here.
+struct RunOverlayLayout {
+    // The first row of a pause or end page, above the middle.
+    float firstRow = 0.0f;
+    // The leave page's question: its box and its height above the middle.
+    Vector2 questionSize;
+    float questionY = 0.0f;
+    // The audio page: a caption right-aligned left of the middle, the slider right of it.
+    Vector2 sliderCaptionSize;
+    float sliderCaptionX = 0.0f;
+    Vector2 sliderSize;
+    float sliderX = 0.0f;
+    // The rows of each page, in order from the top.
+    ButtonList pause;
+    ButtonList leave;
+    ButtonList options;
+    ButtonList gameOver;
+    ButtonList victory;
+};
+
 // The title menu when screens.json lists none.
 const std::vector<MenuButton>& DefaultTitleMenu();
+
+// A box of a screen from the "boxes" object of screens.json: its size and its offset from where
+// the screen builder anchors it (zero when the builder places it itself, as rows are).
+struct ScreenBox {
+    Vector2 size;
+    Vector2 at;
+};
 
 struct CreditLine {
     std::string role;
@@ -80,7 +113,8 @@ struct CreditLine {
 };
 
 // Texts, credits and styles of the menu screens, from screens.json (and the character list of
-// characters.json). Every text has a default; a key the game does not know is an error.
+// characters.json). A text either has a default or must be given (the run overlays' texts, whose
+// one place is screens.json); a key the game does not know is an error.
 struct ScreenTexts {
     ScreenStyle style;
     std::map<std::string, std::string, std::less<>> texts;
@@ -89,9 +123,13 @@ struct ScreenTexts {
     std::vector<CharacterCard> characters;
     float pedestalSpin = 30.0f;
     std::vector<MenuButton> titleMenu = DefaultTitleMenu();
+    RunOverlayLayout overlays;
+    std::map<std::string, ScreenBox, std::less<>> boxes;
 
     // The text under `key`; the key must be one of the known ones.
     const std::string& Text(std::string_view key) const;
+    // The box under `key`; the key must be one of the known ones.
+    const ScreenBox& Box(std::string_view key) const;
 };
 
 class ScreenContent {
@@ -99,6 +137,8 @@ class ScreenContent {
     static ScreenTexts Read(const ContentNode& screens, const ContentNode& characters);
     // The known text keys with their defaults.
     static const std::vector<std::pair<std::string_view, std::string_view>>& DefaultTexts();
+    // The text keys screens.json must give, having no default.
+    static const std::vector<std::string_view>& RequiredTexts();
 };
 
 }  // namespace orvo

@@ -83,6 +83,12 @@ void ScreenLayout::Backdrop(GameObject& screen, const ScreenStyle& style, bool o
     edge.gameObject().GetComponent<RectTransform>()->stretchWidth = true;
 }
 
+Placement ScreenLayout::Boxed(const ScreenTexts& texts, std::string_view key, Vector2 anchor,
+                              Vector2 pivot, Vector2 offset) {
+    const ScreenBox& box = texts.Box(key);
+    return {box.size, anchor, pivot, box.at + offset};
+}
+
 Text& ScreenLayout::Heading(GameObject& parent, const std::string& text, const ScreenStyle& style,
                             float y) {
     Text& heading = WidgetFactory::Label(
@@ -135,7 +141,7 @@ void ScreenLayout::BackPath(GameObject& holder, Button& back) {
 
 Text& ScreenLayout::NavigationHint(GameObject& screen, const ScreenTexts& texts) {
     const ScreenStyle& s = texts.style;
-    Text& hint = Body(screen, "Hint", {{1700, 40}, {0.5f, 0}, {0.5f, 0}, {0, 34}},
+    Text& hint = Body(screen, "Hint", Boxed(texts, "navigationHint", {0.5f, 0}, {0.5f, 0}),
                       texts.Text("titleHint"), s);
     hint.fontSize = s.bodySize * 0.7f;
     hint.color = s.muted;

@@ -26,6 +26,9 @@ class ScreenLayout {
     // `bandHeight` 0 takes the style's.
     static void Backdrop(GameObject& screen, const ScreenStyle& style, bool opaque = true,
                          bool band = true, float bandHeight = 0.0f);
+    // The placement of the content's box `key`, offset by `offset` from the anchor as well.
+    static Placement Boxed(const ScreenTexts& texts, std::string_view key, Vector2 anchor,
+                           Vector2 pivot, Vector2 offset = {});
     static Text& Heading(GameObject& parent, const std::string& text, const ScreenStyle& style,
                          float y = -78.0f);
     static Text& Body(GameObject& parent, const std::string& name, const Placement& at,

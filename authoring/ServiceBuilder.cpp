@@ -21,6 +21,19 @@ namespace orvo {
 
 namespace {
 
+// The notice's text keeps this much inside its band.
+constexpr Vector2 kNoticeTextInset{40, 4};
+
+// A box on the reference canvas: at least `least`, at most the canvas.
+Vector2 Box(const ContentNode& p, std::string_view key, Vector2 least) {
+    Vector2 box = p.Vector2Value(key);
+    if (box.x < least.x || box.y < least.y || box.x > 1920 || box.y > 1080) {
+        p.Fail(key, "must be between [" + std::to_string(static_cast<int>(least.x)) + ", " +
+                        std::to_string(static_cast<int>(least.y)) + "] and [1920, 1080]");
+    }
+    return box;
+}
+
 void BuildAudio() {
     GameObject& o = CreateGameObject("AudioManager");
     AudioManager& audio = o.AddComponent<AudioManager>();
@@ -77,10 +90,12 @@ GameObject& Overlay(GameObject& canvas, const char* name, const std::string& tit
     GameObject& panel = WidgetFactory::Stretched(canvas, name);
     panel.AddComponent<Image>(style.dimColor);
     float size = style.titleSize;
-    WidgetFactory::Label(panel, "Title", {{1600, 140}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 340}}, title,
-                         size);
-    WidgetFactory::Label(panel, "Hint", {{1600, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 250}}, hint,
-                         size * 0.36f);
+    WidgetFactory::Label(
+        panel, "Title",
+        {style.overlayTitleBox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, style.overlayTitleY}}, title, size);
+    WidgetFactory::Label(
+        panel, "Hint", {style.overlayHintBox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, style.overlayHintY}},
+        hint, size * style.overlayHintScale);
     panel.SetActive(false);
     return panel;
 }
@@ -107,7 +122,7 @@ void ReadoutEcho(GameObject& canvas, const Text& timer, const Text& dps) {
     root.SetActive(false);
 }
 
-void BuildMenus(const RunPanelStyle& style) {
+void BuildMenus(const RunPanelStyle& style, const ScreenTexts& texts) {
     GameObject& o = CreateGameObject("UIManager");
     UIManager& ui = o.AddComponent<UIManager>();
     ui.eventSystem = Ref<EventSystem>(o.AddComponent<EventSystem>());
@@ -119,26 +134,31 @@ void BuildMenus(const RunPanelStyle& style) {
     Color textColor = style.textColor;
     const float top = style.timerY;
     Text& timer = WidgetFactory::Label(
-        gameplay, "Timer", {{400, 70}, {0.5f, 1}, {0.5f, 1}, {0, top}}, "00:00", timerSize);
+        gameplay, "Timer", {style.timerBox, {0.5f, 1}, {0.5f, 1}, {0, top}}, "00:00", timerSize);
     timer.outline = true;
     timer.color = textColor;
     ui.timerText = Ref<Text>(timer);
     Text& loops = WidgetFactory::Label(
-        gameplay, "Loops", {{400, 40}, {0.5f, 1}, {0.5f, 1}, {0, top - 72}}, "", timerSize * 0.5f);
+        gameplay, "Loops", {style.loopsBox, {0.5f, 1}, {0.5f, 1}, {0, top - style.loopsBelow}}, "",
+        timerSize * style.loopsScale);
     loops.outline = true;
     ui.loopText = Ref<Text>(loops);
-    Text& dps = WidgetFactory::Label(gameplay, "DPS", {{360, 44}, {1, 1}, {1, 1}, {-40, top - 8}},
-                                     "DPS: 0", timerSize * 0.55f, TextAlignment::Right);
+    Text& dps = WidgetFactory::Label(
+        gameplay, "DPS", {style.dpsBox, {1, 1}, {1, 1}, {-style.dpsInset, top - style.dpsBelow}},
+        "DPS: 0", timerSize * style.dpsScale, TextAlignment::Right);
     dps.outline = true;
     ui.dpsText = Ref<Text>(dps);
 
     Vector2 barSize = style.bossBar;
-    Image& bossFrame =
-        WidgetFactory::Panel(gameplay, "BossPanel",
-                             {{barSize.x + 8, barSize.y + 8}, {0.5f, 1}, {0.5f, 1}, {0, top - 118}},
-                             Color{0.04f, 0.04f, 0.06f, 0.85f});
+    const float border = style.bossFrameBorder;
+    Image& bossFrame = WidgetFactory::Panel(gameplay, "BossPanel",
+                                            {{barSize.x + border, barSize.y + border},
+                                             {0.5f, 1},
+                                             {0.5f, 1},
+                                             {0, top - style.bossBelow}},
+                                            style.bossFrameColor);
     GameObject& bossBar = WidgetFactory::Widget(bossFrame.gameObject(), "BossHealthBar",
-                                                {barSize, {0, 0.5f}, {0, 0.5f}, {4, 0}});
+                                                {barSize, {0, 0.5f}, {0, 0.5f}, {border / 2, 0}});
     bossBar.AddComponent<Image>(style.bossBarColor);
     bossFrame.gameObject().SetActive(false);
     ui.BossPanel = Ref<GameObject>(bossFrame.gameObject());
@@ -148,31 +168,33 @@ void BuildMenus(const RunPanelStyle& style) {
     // Drawn before the overlays, so that their dim lies over it.
     ReadoutEcho(canvas, timer, dps);
 
-    ui.GameOverPanel =
-        Ref<GameObject>(Overlay(canvas, "GameOverPanel", "YOU DIED", "The run is over.", style));
+    ui.GameOverPanel = Ref<GameObject>(
+        Overlay(canvas, "GameOverPanel", texts.Text("youDied"), texts.Text("runOver"), style));
     GameObject& pause =
-        Overlay(canvas, "PauseMenuPanel", "PAUSED", "Esc or Start to resume", style);
+        Overlay(canvas, "PauseMenuPanel", texts.Text("paused"), texts.Text("pauseHint"), style);
     ui.PauseMenuPanel = Ref<GameObject>(pause);
     ui.PauseMenuAnimator = Ref<Animator>(pause.AddComponent<Animator>());
-    GameObject& options = Overlay(canvas, "OptionsPanel", "OPTIONS", "", style);
+    GameObject& options = Overlay(canvas, "OptionsPanel", texts.Text("optionsHeading"), "", style);
     ui.OptionsPanel = Ref<GameObject>(options);
     ui.OptionsMenuAnimator = Ref<Animator>(options.AddComponent<Animator>());
-    ui.VictoryPanel =
-        Ref<GameObject>(Overlay(canvas, "VictoryPanel", "VICTORY", "The boss has fallen.", style));
-    Text& saving = WidgetFactory::Label(canvas, "Saving", {{300, 40}, {1, 0}, {1, 0}, {-30, 24}},
-                                        "Saving...", 28.0f, TextAlignment::Right);
+    ui.VictoryPanel = Ref<GameObject>(
+        Overlay(canvas, "VictoryPanel", texts.Text("victory"), texts.Text("victoryHint"), style));
+    Text& saving = WidgetFactory::Label(
+        canvas, "Saving", {style.savingBox, {1, 0}, {1, 0}, style.savingOffset},
+        texts.Text("saving"), style.savingSize, TextAlignment::Right);
     saving.gameObject().SetActive(false);
     ui.Saving = Ref<GameObject>(saving.gameObject());
     // At the top, above every screen's own buttons, on a dim band of its own.
-    GameObject& notice =
-        WidgetFactory::Widget(canvas, "Notice", {{1700, 100}, {0.5f, 1}, {0.5f, 1}, {0, -8}});
+    GameObject& notice = WidgetFactory::Widget(
+        canvas, "Notice", {style.noticeBox, {0.5f, 1}, {0.5f, 1}, {0, style.noticeY}});
     Image& band = WidgetFactory::Panel(notice, "NoticePanel",
-                                       {{1700, 100}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}},
-                                       Color{0.05f, 0.04f, 0.02f, 0.88f});
-    Text& noticeText =
-        WidgetFactory::Label(band.gameObject(), "NoticeText",
-                             {{1660, 96}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}}, "", 30.0f);
-    noticeText.color = Color{1.0f, 0.82f, 0.35f, 1.0f};
+                                       {style.noticeBox, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}},
+                                       style.noticeColor);
+    Text& noticeText = WidgetFactory::Label(
+        band.gameObject(), "NoticeText",
+        {style.noticeBox - kNoticeTextInset, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}}, "",
+        style.noticeTextSize);
+    noticeText.color = style.noticeTextColor;
     NoticeBanner& banner = notice.AddComponent<NoticeBanner>();
     banner.label = Ref<Text>(noticeText);
     banner.panel = Ref<GameObject>(band.gameObject());
@@ -180,18 +202,26 @@ void BuildMenus(const RunPanelStyle& style) {
     // way of a click on what it lies over.
     band.raycastTarget = false;
     band.gameObject().SetActive(false);
-    Text& rate = WidgetFactory::Label(canvas, "FrameRate", {{100, 30}, {0, 0}, {0, 0}, {8, 6}}, "",
-                                      20.0f, TextAlignment::Left);
+    Text& rate = WidgetFactory::Label(canvas, "FrameRate",
+                                      {style.frameRateBox, {0, 0}, {0, 0}, style.frameRateOffset},
+                                      "", style.frameRateSize, TextAlignment::Left);
     rate.outline = true;
     canvas.AddComponent<FrameRateCounter>().Label = Ref<Text>(rate);
-    RunOverlays::Build(canvas, ui, style, GameContent::screens());
+    RunOverlays::Build(canvas, ui, style, texts);
 }
 
 }  // namespace
 
 RunPanelStyle ServiceBuilder::Read(const ContentNode& p) {
-    p.ExpectOnly(
-        {"dimColor", "titleSize", "timerSize", "timerY", "bossBar", "bossBarColor", "textColor"});
+    p.ExpectOnly({"dimColor",        "titleSize",       "timerSize",      "timerY",
+                  "bossBar",         "bossBarColor",    "textColor",      "overlayTitleBox",
+                  "overlayTitleY",   "overlayHintBox",  "overlayHintY",   "overlayHintScale",
+                  "savingBox",       "savingOffset",    "savingSize",     "noticeBox",
+                  "noticeY",         "noticeTextSize",  "noticeColor",    "noticeTextColor",
+                  "timerBox",        "loopsBox",        "loopsBelow",     "loopsScale",
+                  "dpsBox",          "dpsInset",        "dpsBelow",       "dpsScale",
+                  "bossBelow",       "bossFrameBorder", "bossFrameColor", "frameRateBox",
+                  "frameRateOffset", "frameRateSize"});
     RunPanelStyle s;
     s.dimColor = p.ColorValue("dimColor", s.dimColor);
     s.titleSize = p.Float("titleSize", s.titleSize, 8.0f, 400.0f);
@@ -200,6 +230,41 @@ RunPanelStyle ServiceBuilder::Read(const ContentNode& p) {
     s.bossBar = p.Vector2Value("bossBar", s.bossBar);
     s.bossBarColor = p.ColorValue("bossBarColor", s.bossBarColor);
     s.textColor = p.ColorValue("textColor", s.textColor);
+    s.overlayTitleBox = Box(p, "overlayTitleBox", {100, 20});
+    s.overlayTitleY = p.Float("overlayTitleY", {}, -540.0f, 540.0f);
+    s.overlayHintBox = Box(p, "overlayHintBox", {100, 20});
+    s.overlayHintY = p.Float("overlayHintY", {}, -540.0f, 540.0f);
+    s.overlayHintScale = p.Float("overlayHintScale", {}, 0.1f, 1.0f);
+    s.savingBox = Box(p, "savingBox", {40, 20});
+    s.savingOffset = p.Vector2Value("savingOffset");
+    if (s.savingOffset.x < -900 || s.savingOffset.x > 0 || s.savingOffset.y < 0 ||
+        s.savingOffset.y > 500) {
+        p.Fail("savingOffset", "must be between [-900, 0] and [0, 500]");
+    }
+    s.savingSize = p.Float("savingSize", {}, 8.0f, 200.0f);
+    s.noticeBox = Box(p, "noticeBox", kNoticeTextInset + Vector2{20, 20});
+    s.noticeY = p.Float("noticeY", {}, -500.0f, 0.0f);
+    s.noticeTextSize = p.Float("noticeTextSize", {}, 8.0f, 200.0f);
+    s.noticeColor = p.ColorValue("noticeColor");
+    s.noticeTextColor = p.ColorValue("noticeTextColor");
+    s.timerBox = Box(p, "timerBox", {40, 20});
+    s.loopsBox = Box(p, "loopsBox", {40, 10});
+    s.loopsBelow = p.Float("loopsBelow", {}, 0.0f, 500.0f);
+    s.loopsScale = p.Float("loopsScale", {}, 0.1f, 1.0f);
+    s.dpsBox = Box(p, "dpsBox", {40, 10});
+    s.dpsInset = p.Float("dpsInset", {}, 0.0f, 900.0f);
+    s.dpsBelow = p.Float("dpsBelow", {}, -100.0f, 500.0f);
+    s.dpsScale = p.Float("dpsScale", {}, 0.1f, 1.0f);
+    s.bossBelow = p.Float("bossBelow", {}, 0.0f, 500.0f);
+    s.bossFrameBorder = p.Float("bossFrameBorder", {}, 0.0f, 40.0f);
+    s.bossFrameColor = p.ColorValue("bossFrameColor");
+    s.frameRateBox = Box(p, "frameRateBox", {40, 10});
+    s.frameRateOffset = p.Vector2Value("frameRateOffset");
+    if (s.frameRateOffset.x < 0 || s.frameRateOffset.y < 0 || s.frameRateOffset.x > 900 ||
+        s.frameRateOffset.y > 500) {
+        p.Fail("frameRateOffset", "must be between [0, 0] and [900, 500]");
+    }
+    s.frameRateSize = p.Float("frameRateSize", {}, 8.0f, 200.0f);
     return s;
 }
 
@@ -213,7 +278,7 @@ void ServiceBuilder::Build(const RunPanelStyle& panels) {
     BuildAudio();
     BuildPlayerData();
     BuildPool();
-    BuildMenus(panels);
+    BuildMenus(panels, GameContent::screens());
 }
 
 }  // namespace orvo

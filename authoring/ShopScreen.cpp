@@ -26,7 +26,8 @@ constexpr float kColumnPitch = 810.0f;
 constexpr float kViewHeight = kRowPitch * (SkillPointsMenu::kVisibleButtons / kColumns);
 
 SkillPointButton& Offer(GameObject& content, int index, const Upgrade& upgrade,
-                        const ShopCatalogue::Offer& offer, const ScreenStyle& s) {
+                        const ShopCatalogue::Offer& offer, const ScreenTexts& t) {
+    const ScreenStyle& s = t.style;
     float x = 10.0f + kColumnPitch * static_cast<float>(index % kColumns);
     float y = -8.0f - kRowPitch * static_cast<float>(index / kColumns);
     GameObject& o = WidgetFactory::Widget(content, "Offer " + upgrade.UpgradeName,
@@ -43,22 +44,22 @@ SkillPointButton& Offer(GameObject& content, int index, const Upgrade& upgrade,
 
     Color well = s.background;
     well.a = 0.8f;
-    WidgetFactory::Panel(o, "IconWell", {{110, 110}, {0, 0.5f}, {0, 0.5f}, {16, 0}}, well,
+    WidgetFactory::Panel(o, "IconWell", ScreenLayout::Boxed(t, "shopIconWell", {0, 0.5f}, {0, 0.5f}), well,
                          WidgetFactory::Rounded())
         .raycastTarget = false;
     Image& icon =
-        WidgetFactory::Panel(o, "Icon", {{96, 96}, {0, 0.5f}, {0, 0.5f}, {23, 0}}, Color::white());
+        WidgetFactory::Panel(o, "Icon", ScreenLayout::Boxed(t, "shopIcon", {0, 0.5f}, {0, 0.5f}), Color::white());
     icon.raycastTarget = false;
     shop.UpgradeIcon = Ref<Image>(icon);
-    Text& name = ScreenLayout::Body(o, "Name", {{380, 50}, {0, 1}, {0, 1}, {145, -14}},
+    Text& name = ScreenLayout::Body(o, "Name", ScreenLayout::Boxed(t, "shopName", {0, 1}, {0, 1}),
                                     upgrade.UpgradeName, s, TextAlignment::Left);
     name.color = s.gold;
-    Text& effect = ScreenLayout::Body(o, "UpgradeText", {{380, 50}, {0, 0}, {0, 0}, {145, 18}}, "",
+    Text& effect = ScreenLayout::Body(o, "UpgradeText", ScreenLayout::Boxed(t, "shopEffect", {0, 0}, {0, 0}), "",
                                       s, TextAlignment::Left);
     effect.fontSize = s.bodySize * 0.85f;
     shop.UpgradeText = Ref<Text>(effect);
     Text& price =
-        ScreenLayout::Body(o, "StackCostText", {{250, 110}, {1, 0.5f}, {1, 0.5f}, {-20, 0}}, "", s,
+        ScreenLayout::Body(o, "StackCostText", ScreenLayout::Boxed(t, "shopPrice", {1, 0.5f}, {1, 0.5f}), "", s,
                            TextAlignment::Right);
     price.fontSize = s.bodySize * 0.78f;
     price.color = s.muted;
@@ -75,12 +76,12 @@ void ShopScreen::Build(const ScreenTexts& t, const ShopCatalogue& catalogue) {
     ScreenLayout::Heading(screen, t.Text("shopHeading"), s);
     SkillPointsMenu& menu = screen.AddComponent<SkillPointsMenu>();
     Text& points = ScreenLayout::Body(screen, "SkillPointsText",
-                                      {{1200, 60}, {0.5f, 1}, {0.5f, 0.5f}, {0, -200}}, "", s);
+                                      ScreenLayout::Boxed(t, "shopPoints", {0.5f, 1}, {0.5f, 0.5f}), "", s);
     points.fontSize = s.bodySize * 1.3f;
     points.color = s.gold;
     menu.SkillPointsText = Ref<Text>(points);
     Text& hint = ScreenLayout::Body(
-        screen, "Hint", {{1600, 40}, {0.5f, 1}, {0.5f, 0.5f}, {0, -250}}, t.Text("shopHint"), s);
+        screen, "Hint", ScreenLayout::Boxed(t, "shopHint", {0.5f, 1}, {0.5f, 0.5f}), t.Text("shopHint"), s);
     hint.fontSize = s.bodySize * 0.72f;
     hint.color = s.muted;
 
@@ -109,7 +110,7 @@ void ShopScreen::Build(const ScreenTexts& t, const ShopCatalogue& catalogue) {
                             std::to_string(offer.id) + "; the shop leaves this offer out");
             continue;
         }
-        menu.Buttons.push_back(Ref<SkillPointButton>(Offer(content, index++, *upgrade, offer, s)));
+        menu.Buttons.push_back(Ref<SkillPointButton>(Offer(content, index++, *upgrade, offer, t)));
     }
 
     UIFunctionality& actions = ScreenLayout::Actions(screen);

@@ -29,10 +29,11 @@ Text& GameName(GameObject& screen, const ScreenTexts& t, float y) {
 
 // Shown in the web player only (WebGLDisclaimer), hidden as authored elsewhere.
 void Disclaimer(GameObject& screen, const ScreenTexts& t) {
-    Image& notice =
-        WidgetFactory::Panel(screen, "Disclaimer", {{900, 70}, {0.5f, 1}, {0.5f, 0.5f}, {0, -60}},
-                             t.style.panel, WidgetFactory::Rounded());
-    ScreenLayout::Body(notice.gameObject(), "Text", {{880, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
+    Image& notice = WidgetFactory::Panel(
+        screen, "Disclaimer", ScreenLayout::Boxed(t, "titleDisclaimer", {0.5f, 1}, {0.5f, 0.5f}),
+        t.style.panel, WidgetFactory::Rounded());
+    ScreenLayout::Body(notice.gameObject(), "Text",
+                       ScreenLayout::Boxed(t, "titleDisclaimerText", {0.5f, 0.5f}, {0.5f, 0.5f}),
                        t.Text("webDisclaimer"), t.style)
         .fontSize = t.style.bodySize * 0.8f;
     notice.gameObject().SetActive(false);
@@ -46,18 +47,21 @@ void TitleScreen::Build(const ScreenTexts& t) {
     GameObject& screen = ScreenLayout::Screen("TitleCanvas");
     ScreenLayout::Backdrop(screen, s, true, false);
     GameName(screen, t, s.titleNameY);
-    Text& tagline = ScreenLayout::Body(screen, "Tagline",
-                                       {{1600, 50}, {0.5f, 1}, {0.5f, 0.5f}, {0, s.titleTaglineY}},
-                                       t.Text("tagline"), s);
+    Text& tagline = ScreenLayout::Body(
+        screen, "Tagline",
+        ScreenLayout::Boxed(t, "titleTagline", {0.5f, 1}, {0.5f, 0.5f}, {0, s.titleTaglineY}),
+        t.Text("tagline"), s);
     tagline.color = s.muted;
 
     // Authored hidden: the gate shows it once the game has been beaten.
-    Image& badge = WidgetFactory::Panel(screen, "BeatenBadge",
-                                        {{420, 64}, {0.5f, 1}, {0.5f, 0.5f}, s.badgePosition},
-                                        s.gold, WidgetFactory::Rounded());
-    Text& badgeText = WidgetFactory::Label(badge.gameObject(), "Text",
-                                           {{400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
-                                           t.Text("beatenBadge"), s.bodySize);
+    Image& badge = WidgetFactory::Panel(
+        screen, "BeatenBadge",
+        ScreenLayout::Boxed(t, "titleBadge", {0.5f, 1}, {0.5f, 0.5f}, s.badgePosition), s.gold,
+        WidgetFactory::Rounded());
+    Text& badgeText =
+        WidgetFactory::Label(badge.gameObject(), "Text",
+                             ScreenLayout::Boxed(t, "titleBadgeText", {0.5f, 0.5f}, {0.5f, 0.5f}),
+                             t.Text("beatenBadge"), s.bodySize);
     badgeText.color = s.background;
     badge.gameObject().SetActive(false);
     screen.AddComponent<ToggleIfGameBeaten>().toggles.push_back(
@@ -69,11 +73,10 @@ void TitleScreen::Build(const ScreenTexts& t) {
     // The buttons and their actions come from screens.json, checked when it was read.
     Button* first = nullptr;
     Button* last = nullptr;
-    int row = 0;
     for (const MenuButton& e : t.titleMenu) {
         Button& b =
-            ScreenLayout::ColumnButton(screen, e.name, row++, s.titleButtonsTop, t.Text(e.text), s);
-        ScreenLayout::Bind(b, actions, e.action);
+            ScreenLayout::ColumnButton(screen, e.name, e.row, s.titleButtonsTop, t.Text(e.text), s);
+        ScreenLayout::Bind(b, actions, e.action, e.arg);
         if (!first) first = &b;
         last = &b;
     }
