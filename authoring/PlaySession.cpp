@@ -12,13 +12,7 @@ PlaySession::PlaySession(Backend& window, std::string historyFolder, std::string
     : window_(window), recorder_(std::move(historyFolder), std::move(dailyBestPath)) {}
 
 bool PlaySession::PumpEvents() {
-    if (!window_.PumpEvents()) {
-        // The window closed: a watch gives the session back first, so that the save written at
-        // the application's end is the player's own, at its own path.
-        if (watcher_.active()) watcher_.Leave();
-        recorder_.Close();
-        return false;
-    }
+    if (!window_.PumpEvents()) return false;
     StartRequestedWatch();
     if (watcher_.active()) watcher_.ReadControls(InputSystem::Get());
     return true;
@@ -38,10 +32,18 @@ void PlaySession::StartRequestedWatch() {
     SceneManager::LoadScene("RunHistory");
 }
 
+void PlaySession::Closing() {
+    if (watcher_.active()) watcher_.Leave();
+    // The watch's end leaves nothing to keep: its run was never the recorder's.
+    recorder_.Close();
+}
+
 void PlaySession::RunFrames(double realSeconds) {
+    // A watch may have ended anywhere (its own end, leaving it with the controls, a failed
+    // start): the recorder sees the player's frames again from the first one after it.
+    recorder_.Suspend(watcher_.active());
     if (watcher_.active()) {
         watcher_.Advance(realSeconds);
-        if (!watcher_.active()) recorder_.Suspend(false);
         return;
     }
     recorder_.BeforeFrame(realSeconds);

@@ -19,6 +19,9 @@ class PlaySession : public Backend {
     double NextFrameSeconds() override { return window_.NextFrameSeconds(); }
     void RunFrames(double realSeconds) override;
     void Present() override { window_.Present(); }
+    // A watch gives the session back first, so that the save written at the application's end
+    // is the player's own at its own path; a run still going is kept as it stands.
+    void Closing() override;
 
     RunHistoryRecorder& recorder() { return recorder_; }
     RunWatcher& watcher() { return watcher_; }

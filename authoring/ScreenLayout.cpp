@@ -3,6 +3,7 @@
 #include "Scripts/Menu.h"
 #include "Scripts/Misc/PlayButtonSound.h"
 #include "Scripts/UI/BackButtonFunctionality.h"
+#include "Scripts/UI/MenuScaleFit.h"
 #include "Scripts/UI/SelectIfControllerConnected.h"
 #include "Scripts/UIFunctionality.h"
 #include "platform/core/GameObject.h"
@@ -45,6 +46,7 @@ SelectableColors ButtonColors() {
 GameObject& ScreenLayout::Screen(const std::string& name, int sortingOrder) {
     GameObject& screen = WidgetFactory::Canvas(name, sortingOrder);
     screen.AddComponent<UIFunctionality>();
+    screen.AddComponent<MenuScaleFit>();
     return screen;
 }
 

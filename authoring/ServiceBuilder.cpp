@@ -8,6 +8,7 @@
 #include "Scripts/Singletons/SettingsManager.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/UI/FrameRateCounter.h"
+#include "Scripts/UI/MenuScaleFit.h"
 #include "Scripts/UI/NoticeBanner.h"
 #include "Scripts/UI/RunReadoutEcho.h"
 #include "authoring/ContentLibrary.h"
@@ -127,6 +128,7 @@ void BuildMenus(const RunPanelStyle& style, const ScreenTexts& texts) {
     UIManager& ui = o.AddComponent<UIManager>();
     ui.eventSystem = Ref<EventSystem>(o.AddComponent<EventSystem>());
     GameObject& canvas = WidgetFactory::Canvas("RunCanvas", 10);
+    canvas.AddComponent<MenuScaleFit>();
     canvas.transform().SetParent(&o.transform());
 
     GameObject& gameplay = WidgetFactory::Stretched(canvas, "GameplayPanel");

@@ -10,10 +10,10 @@
 namespace orvo {
 
 // The accessibility settings of the options' Accessibility page, each under a preference key of
-// its own and in effect at once: the interface scale of the in-run display (75 % to 150 %),
-// damage numbers on or off, reduced flashing (the hit flash and bright bursts toned down) and a
-// colour-blind-friendly palette for the damage numbers and pickups. The defaults are the game
-// as it always looked. None of them changes what happens in a run, only how it looks.
+// its own and in effect at once: the interface scale (75 % to 150 %) of the in-run display and,
+// as far as the window holds them, of the menus, damage numbers on or off, reduced flashing
+// (the hit flash and bright bursts toned down) and a colour-blind-friendly palette for the
+// damage numbers and pickups. The defaults are the game as it always looked. None of them changes what happens in a run, only how it looks.
 class AccessibilityOptions : public Component {
   public:
     static constexpr const char* kInterfaceScaleKey = "InterfaceScale";

@@ -16,6 +16,9 @@ class Backend {
     virtual void RunFrames(double realSeconds);
     // Shows the finished frame and waits for the frame-rate cap if there is one.
     virtual void Present() {}
+    // The loop is about to end, however it ends (the window closed, a quit request or signal,
+    // the frame limit), before the engine shuts down.
+    virtual void Closing() {}
 };
 
 }  // namespace orvo

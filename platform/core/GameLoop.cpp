@@ -45,6 +45,7 @@ int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
         Debug::Log("quitting on " + SignalName(signal) + " after " + std::to_string(frames) +
                    " frames, as when the window is closed");
     }
+    backend.Closing();
     Engine::Get().Shutdown();
     // Application end moments may have changed settings; the application's hook writes them.
     Application::RunEndHook();

@@ -14,6 +14,10 @@ class Canvas : public Component {
     static constexpr float kReferenceWidth = 1920.0f;
     static constexpr float kReferenceHeight = 1080.0f;
     int sortingOrder = 0;
+    // The canvas's widgets are laid out on a canvas this many times smaller than the window's
+    // and drawn this many times larger, so they all grow (or shrink, below 1) while those
+    // anchored to an edge stay on it.
+    float contentScale = 1.0f;
 
     Canvas();
     ~Canvas() override;

@@ -45,6 +45,13 @@ UILayout::Frame UILayout::RootFrame() {
     return f;
 }
 
+UILayout::Frame UILayout::RootFrame(const Canvas& canvas) {
+    Frame f = RootFrame();
+    float k = canvas.contentScale;
+    if (std::isfinite(k) && k > 0.0f) f.scale = {k, k};
+    return f;
+}
+
 UILayout::Frame UILayout::ChildFrame(const Frame& parent, const GameObject& child) {
     const Transform& t = child.transform();
     Vector3 local = t.localPosition();
@@ -112,7 +119,7 @@ bool UILayout::FrameOf(const GameObject& object, Frame& out) {
         chain[depth++] = &t->gameObject();
     }
     if (canvasAt < 0) return false;
-    Frame f = RootFrame();
+    Frame f = RootFrame(*chain[canvasAt]->GetComponent<Canvas>());
     for (int i = canvasAt - 1; i >= 0; --i) f = ChildFrame(f, *chain[i]);
     out = f;
     return true;

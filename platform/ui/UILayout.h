@@ -37,6 +37,8 @@ class UILayout {
     static Vector2 CanvasToScreen(Vector2 canvasPoint);
 
     static Frame RootFrame();
+    // The root frame of `canvas`, with its content scale.
+    static Frame RootFrame(const Canvas& canvas);
     // The frame of `child` inside its parent's frame (from its RectTransform; an object without
     // one takes its parent's rect, moved by its local position).
     static Frame ChildFrame(const Frame& parent, const GameObject& child);
@@ -55,7 +57,7 @@ class UILayout {
     static void Walk(std::vector<const Canvas*>& scratch, Visit&& visit) {
         SortedCanvases(scratch);
         for (const Canvas* canvas : scratch) {
-            Node node{&canvas->gameObject(), canvas, RootFrame()};
+            Node node{&canvas->gameObject(), canvas, RootFrame(*canvas)};
             WalkFrom(node, visit);
         }
     }

@@ -1,15 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "History/PlayedRunFixture.h"
 #include "Scripts/History/RunHistory.h"
 #include "Scripts/History/RunHistoryMenu.h"
+#include "Scripts/History/WatchRequest.h"
 #include "Scripts/ResultsMenu.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/UI/DurationText.h"
+#include "Scripts/UIFunctionality.h"
+#include "authoring/GameContent.h"
+#include "authoring/GameSetup.h"
+#include "authoring/PlaySession.h"
 #include "authoring/RunWatcher.h"
+#include "platform/backends/headless/HeadlessBackend.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameLoop.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputReplay.h"
@@ -35,6 +45,23 @@ RunSummary Summary(int kills) {
     s.upgrades = {"Swiftness", "Power"};
     s.timeline = {{0, 0, 1}, {10, 4, 2}};
     return s;
+}
+
+// Runs `act` inside the next frame's updates, where a click on a menu button runs.
+class DuringFrame : public Component {
+  public:
+    std::function<void()> act;
+    void Update() override {
+        if (act) std::exchange(act, nullptr)();
+    }
+};
+
+void DuringNextFrame(std::function<void()> act) {
+    CreateGameObject("Click").AddComponent<DuringFrame>().act = std::move(act);
+}
+
+UIFunctionality& Actions() {
+    return *FindObjectOfType<UIFunctionality>();
 }
 
 std::string Text(const Ref<Text>& label) {
@@ -84,6 +111,59 @@ TEST_F(RunHistoryTest, APlayedRunIsKeptWithTheFiguresOfItsResultsScreen) {
     EXPECT_GE(s.timeline.size(), 3u) << "a sample every ten seconds";
     EXPECT_EQ(s.timeline.back().kills <= s.kills, true);
     EXPECT_TRUE(fs::exists(history.RecordingPath(s.id)));
+}
+
+// A run started at once from the command line (`--play`) is the player's own, played in the
+// window's play session: it is kept like one started from the character selection, also when
+// the process ends on a quit request in the middle of it. A watch taken meanwhile keeps
+// nothing, and the runs after a watch that was left are kept again.
+TEST_F(RunHistoryTest, ARunStartedFromTheCommandLineIsKeptAndAWatchedRunIsNot) {
+    Engine::Get().Reset();
+    SceneManager::Clear();
+    GameContent::Unload();
+    Application::SetPersistentDataPath((folder_ / "data").string());
+    GameSetup::PrepareRun(1);
+    HeadlessBackend window;
+    PlaySession play(window, (folder_ / "history").string(), (folder_ / "daily.txt").string());
+    auto frames = [&play](int n) {
+        for (int i = 0; i < n && play.PumpEvents(); ++i) play.RunFrames(1.0 / 60.0);
+    };
+    RunHistory history((folder_ / "history").string());
+    frames(120);
+    ASSERT_EQ(MenuJourney::Screen(), "Gameplay");
+    EXPECT_TRUE(play.recorder().recording());
+    DuringNextFrame([] { Actions().GoToResults(); });
+    frames(3);
+    ASSERT_EQ(history.List().size(), 1u);
+    const RunSummary first = history.List()[0];
+    EXPECT_EQ(first.characterName, "Ember");
+    EXPECT_EQ(first.endCause, "left");
+    EXPECT_GE(first.frames, 120);
+
+    // Watched and left half-way: nothing is kept of the watch.
+    WatchRequest::pendingPath = history.RecordingPath(first.id);
+    frames(30);
+    ASSERT_TRUE(play.watcher().active());
+    EXPECT_FALSE(play.recorder().recording());
+    play.watcher().Leave();
+    frames(3);
+    EXPECT_EQ(MenuJourney::Screen(), "RunHistory");
+    EXPECT_EQ(history.List().size(), 1u) << "the watch kept no run";
+
+    // The next run is the player's own again and kept when the process is asked to quit.
+    DuringNextFrame([] { Actions().GoToCSS(); });
+    frames(3);
+    DuringNextFrame([] { Actions().SelectCharacterAndStart(1); });
+    frames(60);
+    ASSERT_EQ(MenuJourney::Screen(), "Gameplay");
+    EXPECT_TRUE(play.recorder().recording());
+    Application::Quit();
+    RunGameLoop(play, 0);
+    Application::ClearQuitRequest();
+    std::vector<RunSummary> runs = history.List();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].endCause, "left");
+    EXPECT_GT(runs[0].frames, 0);
 }
 
 TEST_F(RunHistoryTest, TheHundredAndFirstRunRemovesTheOldest) {

@@ -3,11 +3,15 @@
 #include <fstream>
 
 #include "History/PlayedRunFixture.h"
+#include "Scripts/Entity/Entity.h"
 #include "Scripts/History/RunHistory.h"
 #include "Scripts/History/RunHistoryMenu.h"
 #include "Scripts/History/WatchRequest.h"
+#include "Scripts/Misc/EnemySpawner.h"
 #include "Scripts/SaveFile.h"
 #include "Scripts/Singletons/FileManager.h"
+#include "Scripts/Singletons/GameManager.h"
+#include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "authoring/GameContent.h"
 #include "authoring/RunWatcher.h"
@@ -60,6 +64,57 @@ TEST_F(WatchTest, AKeptRunReplaysToItsRecordedEndAtEverySpeedAndAfterSkipping) {
         FreshGame();
         EXPECT_EQ(Watch(kept.id, c.setUp), RunWatcher::Outcome::Reached);
     }
+}
+
+// Before every recorded frame, and again before every replayed one: the player is kept alive
+// and, two seconds into the run, the run clock jumps to ten seconds before the boss comes, so
+// the recording reaches the boss in seconds of play.
+constexpr float kJumpFrom = 2.0f;
+constexpr float kJumpTo = EnemySpawner::kBossTime - 10.0f;
+
+void KeepAliveAndHurry() {
+    PlayerData* data = PlayerData::instance();
+    Entity* player = data ? data->PlayerEntity.get() : nullptr;
+    if (player && !player->Dead) player->stats.CurrentHP = player->stats.MaxHP;
+    GameManager* game = GameManager::instance();
+    if (game && game->currentTime >= kJumpFrom && game->currentTime < kJumpTo)
+        game->currentTime = kJumpTo;
+}
+
+bool BossHere() {
+    const GameManager* game = GameManager::instance();
+    return game && game->BossEntity.get() != nullptr;
+}
+
+// A run kept alive until the boss has come and a few seconds after: the skip stops on the frame
+// the boss arrived in, and the watch goes on from there to the recorded end.
+TEST_F(WatchTest, SkippingToTheBossLandsOnItsArrivalAndTheWatchStillReachesTheRecordedEnd) {
+    float bossArrived = -1.0f;
+    RunSummary kept = PlayAndKeep(29, 60 * 25 + 600, [&](int64_t) {
+        KeepAliveAndHurry();
+        if (bossArrived < 0.0f && BossHere()) bossArrived = GameManager::instance()->currentTime;
+    });
+    ASSERT_GT(bossArrived, 0.0f) << "the recording reaches the boss";
+    ASSERT_TRUE(kept.recordingKept);
+
+    FreshGame();
+    RunHistory history((folder_ / "history").string());
+    RunWatcher watcher;
+    watcher.beforeEachFrame = KeepAliveAndHurry;
+    std::string error;
+    ASSERT_TRUE(watcher.Begin(history.RecordingPath(kept.id), error)) << error;
+    watcher.SkipTo(RunWatcher::Skip::Boss);
+    for (int guard = 0; watcher.active() && !BossHere() && guard < 100000; ++guard)
+        watcher.Advance();
+    ASSERT_TRUE(watcher.active()) << "the skip stopped before the end";
+    ASSERT_TRUE(BossHere());
+    EXPECT_EQ(GameManager::instance()->currentTime, bossArrived) << "on the boss's arrival";
+    EXPECT_LT(watcher.framesPlayed(), watcher.frameCount());
+    int64_t landed = watcher.framesPlayed();
+    watcher.Advance();
+    EXPECT_GT(watcher.framesPlayed(), landed) << "the watch plays on at its speed";
+    for (int guard = 0; watcher.active() && guard < 200000; ++guard) watcher.Advance();
+    EXPECT_EQ(watcher.outcome(), RunWatcher::Outcome::Reached) << watcher.message();
 }
 
 TEST_F(WatchTest, WatchingWritesNoFileAndLeavesTheSessionAsItWas) {

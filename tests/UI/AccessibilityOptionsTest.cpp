@@ -3,10 +3,14 @@
 #include "Scripts/Misc/PaletteColor.h"
 #include "Scripts/UI/AccessibilityOptions.h"
 #include "Scripts/UI/InterfaceScaleFit.h"
+#include "Scripts/UI/MenuScaleFit.h"
+#include "authoring/WidgetFactory.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Screen.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/UILayout.h"
 #include "support/CombatFixture.h"
 
 namespace orvo::test {
@@ -113,6 +117,48 @@ TEST_F(AccessibilityOptionsTest, TheInterfaceScaleGrowsTheRunDisplayAtOnceAndIsK
     options().CycleInterfaceScale();
     Restart();
     EXPECT_EQ(AccessibilityOptions::InterfaceScalePercent(), 110);
+}
+
+// A menu screen follows the scale as far as the window holds it: smaller below 100 %, a backdrop
+// still filling the window and a corner's button still in its corner; never larger than the
+// layout's reference canvas allows, whatever the window's shape.
+TEST_F(AccessibilityOptionsTest, TheInterfaceScaleResizesTheMenusAsFarAsTheWindowHoldsThem) {
+    GameObject& screen = WidgetFactory::Canvas("Menu", 0);
+    screen.AddComponent<MenuScaleFit>();
+    GameObject& backdrop = WidgetFactory::Stretched(screen, "Backdrop");
+    GameObject& play = WidgetFactory::Widget(screen, "Play", {{400, 100}, {0.5f, 0.5f}});
+    GameObject& back = WidgetFactory::Widget(screen, "Back", {{300, 80}, {0, 0}, {0, 0}, {40, 30}});
+    struct Case {
+        int percent;
+        int width, height;
+        float shown;
+    };
+    const Case cases[] = {
+        {75, 1280, 720, 0.75f}, {90, 1280, 720, 0.9f},  {100, 1280, 720, 1.0f},
+        {150, 1280, 720, 1.0f}, {150, 1280, 960, 1.0f}, {150, 2560, 1080, 1.0f},
+        {75, 1280, 960, 0.75f}, {125, 800, 450, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.percent) + " % at " + std::to_string(c.width) + " x " +
+                     std::to_string(c.height));
+        Screen::NotifyResized(c.width, c.height);
+        AccessibilityOptions::SetInterfaceScalePercent(c.percent);
+        RunFrames(1);
+        UILayout::Frame f;
+        ASSERT_TRUE(UILayout::FrameOf(play, f));
+        EXPECT_NEAR(f.rect.width, 400.0f * c.shown, 0.01f);
+        Vector2 canvas = UILayout::CanvasSize();
+        EXPECT_NEAR(f.rect.center().x, canvas.x / 2, 0.01f) << "the middle stays the middle";
+        ASSERT_TRUE(UILayout::FrameOf(backdrop, f));
+        EXPECT_NEAR(f.rect.x, 0.0f, 0.01f);
+        EXPECT_NEAR(f.rect.y, 0.0f, 0.01f);
+        EXPECT_NEAR(f.rect.width, canvas.x, 0.01f) << "fills the window";
+        EXPECT_NEAR(f.rect.height, canvas.y, 0.01f);
+        ASSERT_TRUE(UILayout::FrameOf(back, f));
+        EXPECT_NEAR(f.rect.x, 40.0f * c.shown, 0.01f) << "in its corner";
+        EXPECT_NEAR(f.rect.height, 80.0f * c.shown, 0.01f);
+    }
+    Screen::NotifyResized(1280, 720);
 }
 
 TEST_F(AccessibilityOptionsTest, AHandEditedScaleOutsideItsRangeIsBroughtBackWithALogLine) {

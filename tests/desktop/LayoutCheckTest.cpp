@@ -16,7 +16,9 @@
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/UI/AccessibilityOptions.h"
 #include "Scripts/UI/FrameRateCounter.h"
+#include "Scripts/UI/MenuScaleFit.h"
 #include "Scripts/UI/RoomMap.h"
 #include "Scripts/UIFunctionality.h"
 #include "Scripts/Upgrades/Upgrade.h"
@@ -123,15 +125,27 @@ class LayoutCheckTest : public EngineTest {
     }
     static UIManager& ui() { return *UIManager::instance(); }
 
-    // Checks what is shown now at every window shape.
+    // Checks what is shown now at every window shape and, for the menus, at the smallest, the
+    // usual and the largest interface scale.
     void Check(const std::string& screen) {
-        for (const WindowShape& shape : kShapes) {
-            Screen::NotifyResized(shape.width, shape.height);
-            for (std::string& fault : inspector_.Faults(screen + " at " + shape.name))
-                faults_.push_back(std::move(fault));
+        for (int percent :
+             {AccessibilityOptions::kMinScale, 100, AccessibilityOptions::kMaxScale}) {
+            AccessibilityOptions::SetInterfaceScalePercent(percent);
+            for (const WindowShape& shape : kShapes) {
+                Screen::NotifyResized(shape.width, shape.height);
+                ApplyInterfaceScale();
+                for (std::string& fault : inspector_.Faults(screen + " at " + shape.name + " at " +
+                                                            std::to_string(percent) + " %"))
+                    faults_.push_back(std::move(fault));
+            }
         }
+        AccessibilityOptions::SetInterfaceScalePercent(100);
         Screen::NotifyResized(1280, 720);
+        ApplyInterfaceScale();
     }
+    // What the next frame does for the menus at the setting and the window. The in-run display
+    // scales its widgets each about its own corner and is checked as laid out.
+    static void ApplyInterfaceScale() { MenuScaleFit::FitAll(); }
 
     LayoutInspector inspector_;
     std::vector<std::string> faults_;
