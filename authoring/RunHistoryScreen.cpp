@@ -26,22 +26,11 @@ void BuildList(GameObject& screen, RunHistoryMenu& menu, const ScreenTexts& t) {
     note.color = s.muted;
     menu.ListNote = Ref<Text>(note);
 
-    Image& frame = WidgetFactory::Panel(panel, "List",
-                                        {{1700, kViewHeight + 20}, {0.5f, 1}, {0.5f, 1}, {0, -225}},
-                                        s.panel, WidgetFactory::Rounded());
-    GameObject& view = WidgetFactory::Widget(frame.gameObject(), "View",
-                                             {{1650, kViewHeight}, {0, 0.5f}, {0, 0.5f}, {6, 0}});
-    ScrollRect& scroll = view.AddComponent<ScrollRect>();
-    GameObject& content = WidgetFactory::Widget(
-        view, "Content",
-        {{1650, kRowPitch * static_cast<float>(RunHistory::kKept)}, {0, 1}, {0, 1}, {}});
-    scroll.content = Ref<RectTransform>(content.GetComponent<RectTransform>());
-    GameObject& bar = WidgetFactory::Widget(frame.gameObject(), "Scrollbar",
-                                            {{16, kViewHeight}, {1, 0.5f}, {1, 0.5f}, {-12, 0}});
-    bar.AddComponent<Image>(s.band);
-    Scrollbar& scrollbar = bar.AddComponent<Scrollbar>();
-    scroll.verticalScrollbar = Ref<Scrollbar>(scrollbar);
-    menu.ListScroll = Ref<Scrollbar>(scrollbar);
+    ScreenLayout::ScrollList list = ScreenLayout::MakeScrollList(
+        panel, {{1700, kViewHeight + 20}, {0.5f, 1}, {0.5f, 1}, {0, -225}}, 1650, kViewHeight,
+        kRowPitch * static_cast<float>(RunHistory::kKept), s);
+    GameObject& content = list.content;
+    menu.ListScroll = Ref<Scrollbar>(list.scrollbar);
     for (int i = 0; i < RunHistory::kKept; ++i) {
         float y = -kRowPitch * (static_cast<float>(i) + 0.5f);
         Button& row = ScreenLayout::MakeButton(content, "Row " + std::to_string(i),

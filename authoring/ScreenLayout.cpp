@@ -9,6 +9,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace orvo {
 
@@ -152,6 +154,26 @@ Text& ScreenLayout::NavigationHint(GameObject& screen, const ScreenTexts& texts)
 
 void ScreenLayout::FirstSelection(Button& button) {
     button.gameObject().AddComponent<SelectIfControllerConnected>();
+}
+
+ScreenLayout::ScrollList ScreenLayout::MakeScrollList(GameObject& parent, const Placement& frameAt,
+                                                      float viewWidth, float viewHeight,
+                                                      float contentHeight,
+                                                      const ScreenStyle& style) {
+    Image& frame =
+        WidgetFactory::Panel(parent, "List", frameAt, style.panel, WidgetFactory::Rounded());
+    GameObject& view = WidgetFactory::Widget(
+        frame.gameObject(), "View", {{viewWidth, viewHeight}, {0, 0.5f}, {0, 0.5f}, {6, 0}});
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    GameObject& content =
+        WidgetFactory::Widget(view, "Content", {{viewWidth, contentHeight}, {0, 1}, {0, 1}, {}});
+    scroll.content = Ref<RectTransform>(content.GetComponent<RectTransform>());
+    GameObject& bar = WidgetFactory::Widget(frame.gameObject(), "Scrollbar",
+                                            {{16, viewHeight}, {1, 0.5f}, {1, 0.5f}, {-12, 0}});
+    bar.AddComponent<Image>(style.band);
+    Scrollbar& scrollbar = bar.AddComponent<Scrollbar>();
+    scroll.verticalScrollbar = Ref<Scrollbar>(scrollbar);
+    return {content, scrollbar};
 }
 
 }  // namespace orvo

@@ -11,6 +11,7 @@ namespace orvo {
 
 class Button;
 class Component;
+class Scrollbar;
 class UIFunctionality;
 
 // The building blocks every menu screen shares: a canvas carrying the screen's navigation
@@ -35,6 +36,16 @@ class ScreenLayout {
                       const std::string& text, const ScreenStyle& style,
                       TextAlignment align = TextAlignment::Center);
     // A rounded button with a centred label; `textSize` 0 takes the style's.
+    // A framed list that scrolls: `frameAt` places the frame (its height is the view's plus a
+    // margin), the view inside it is `viewWidth` wide, and the content holds `contentHeight` of
+    // rows; the scrollbar runs down the frame's right edge.
+    struct ScrollList {
+        GameObject& content;
+        Scrollbar& scrollbar;
+    };
+    static ScrollList MakeScrollList(GameObject& parent, const Placement& frameAt, float viewWidth,
+                                     float viewHeight, float contentHeight,
+                                     const ScreenStyle& style);
     static Button& MakeButton(GameObject& parent, const std::string& name, const Placement& at,
                               const std::string& label, const ScreenStyle& style,
                               float textSize = 0.0f);

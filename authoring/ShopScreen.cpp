@@ -44,23 +44,25 @@ SkillPointButton& Offer(GameObject& content, int index, const Upgrade& upgrade,
 
     Color well = s.background;
     well.a = 0.8f;
-    WidgetFactory::Panel(o, "IconWell", ScreenLayout::Boxed(t, "shopIconWell", {0, 0.5f}, {0, 0.5f}), well,
+    WidgetFactory::Panel(o, "IconWell",
+                         ScreenLayout::Boxed(t, "shopIconWell", {0, 0.5f}, {0, 0.5f}), well,
                          WidgetFactory::Rounded())
         .raycastTarget = false;
-    Image& icon =
-        WidgetFactory::Panel(o, "Icon", ScreenLayout::Boxed(t, "shopIcon", {0, 0.5f}, {0, 0.5f}), Color::white());
+    Image& icon = WidgetFactory::Panel(
+        o, "Icon", ScreenLayout::Boxed(t, "shopIcon", {0, 0.5f}, {0, 0.5f}), Color::white());
     icon.raycastTarget = false;
     shop.UpgradeIcon = Ref<Image>(icon);
     Text& name = ScreenLayout::Body(o, "Name", ScreenLayout::Boxed(t, "shopName", {0, 1}, {0, 1}),
                                     upgrade.UpgradeName, s, TextAlignment::Left);
     name.color = s.gold;
-    Text& effect = ScreenLayout::Body(o, "UpgradeText", ScreenLayout::Boxed(t, "shopEffect", {0, 0}, {0, 0}), "",
-                                      s, TextAlignment::Left);
+    Text& effect =
+        ScreenLayout::Body(o, "UpgradeText", ScreenLayout::Boxed(t, "shopEffect", {0, 0}, {0, 0}),
+                           "", s, TextAlignment::Left);
     effect.fontSize = s.bodySize * 0.85f;
     shop.UpgradeText = Ref<Text>(effect);
-    Text& price =
-        ScreenLayout::Body(o, "StackCostText", ScreenLayout::Boxed(t, "shopPrice", {1, 0.5f}, {1, 0.5f}), "", s,
-                           TextAlignment::Right);
+    Text& price = ScreenLayout::Body(o, "StackCostText",
+                                     ScreenLayout::Boxed(t, "shopPrice", {1, 0.5f}, {1, 0.5f}), "",
+                                     s, TextAlignment::Right);
     price.fontSize = s.bodySize * 0.78f;
     price.color = s.muted;
     shop.StackCostText = Ref<Text>(price);
@@ -75,32 +77,24 @@ void ShopScreen::Build(const ScreenTexts& t, const ShopCatalogue& catalogue) {
     ScreenLayout::Backdrop(screen, s);
     ScreenLayout::Heading(screen, t.Text("shopHeading"), s);
     SkillPointsMenu& menu = screen.AddComponent<SkillPointsMenu>();
-    Text& points = ScreenLayout::Body(screen, "SkillPointsText",
-                                      ScreenLayout::Boxed(t, "shopPoints", {0.5f, 1}, {0.5f, 0.5f}), "", s);
+    Text& points =
+        ScreenLayout::Body(screen, "SkillPointsText",
+                           ScreenLayout::Boxed(t, "shopPoints", {0.5f, 1}, {0.5f, 0.5f}), "", s);
     points.fontSize = s.bodySize * 1.3f;
     points.color = s.gold;
     menu.SkillPointsText = Ref<Text>(points);
-    Text& hint = ScreenLayout::Body(
-        screen, "Hint", ScreenLayout::Boxed(t, "shopHint", {0.5f, 1}, {0.5f, 0.5f}), t.Text("shopHint"), s);
+    Text& hint = ScreenLayout::Body(screen, "Hint",
+                                    ScreenLayout::Boxed(t, "shopHint", {0.5f, 1}, {0.5f, 0.5f}),
+                                    t.Text("shopHint"), s);
     hint.fontSize = s.bodySize * 0.72f;
     hint.color = s.muted;
 
-    Image& frame = WidgetFactory::Panel(screen, "List",
-                                        {{1680, kViewHeight + 20}, {0.5f, 1}, {0.5f, 1}, {0, -285}},
-                                        s.panel, WidgetFactory::Rounded());
-    GameObject& view = WidgetFactory::Widget(frame.gameObject(), "View",
-                                             {{1630, kViewHeight}, {0, 0.5f}, {0, 0.5f}, {6, 0}});
-    ScrollRect& scroll = view.AddComponent<ScrollRect>();
     int rows = (static_cast<int>(catalogue.offers.size()) + kColumns - 1) / kColumns;
-    GameObject& content = WidgetFactory::Widget(
-        view, "Content", {{1630, kRowPitch * static_cast<float>(rows)}, {0, 1}, {0, 1}, {}});
-    scroll.content = Ref<RectTransform>(content.GetComponent<RectTransform>());
-    GameObject& bar = WidgetFactory::Widget(frame.gameObject(), "Scrollbar",
-                                            {{16, kViewHeight}, {1, 0.5f}, {1, 0.5f}, {-12, 0}});
-    bar.AddComponent<Image>(s.band);
-    Scrollbar& scrollbar = bar.AddComponent<Scrollbar>();
-    scroll.verticalScrollbar = Ref<Scrollbar>(scrollbar);
-    menu.MenuSlider = Ref<Scrollbar>(scrollbar);
+    ScreenLayout::ScrollList list = ScreenLayout::MakeScrollList(
+        screen, {{1680, kViewHeight + 20}, {0.5f, 1}, {0.5f, 1}, {0, -285}}, 1630, kViewHeight,
+        kRowPitch * static_cast<float>(rows), s);
+    GameObject& content = list.content;
+    menu.MenuSlider = Ref<Scrollbar>(list.scrollbar);
 
     int index = 0;
     for (const ShopCatalogue::Offer& offer : catalogue.offers) {
