@@ -7,25 +7,38 @@
 
 namespace orvo {
 
-int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
-                    const std::function<void(int64_t)>& afterFrame) {
-    Engine& engine = Engine::Get();
-    int64_t frames = 0;
-    while (!Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
-        if (!backend.PumpEvents()) {
-            // Closing the window ends the application the way quitting does.
-            Application::Quit();
-            break;
-        }
-        engine.Frame(backend.NextFrameSeconds());
-        ++frames;
-        if (afterFrame) afterFrame(frames);
-        backend.Present();
+FrameLoop::FrameLoop(Backend& backend, int64_t maxFrames, std::function<void(int64_t)> afterFrame)
+    : backend_(backend), maxFrames_(maxFrames), afterFrame_(std::move(afterFrame)) {}
+
+bool FrameLoop::RunFrame() {
+    if (Application::quitRequested() || (maxFrames_ > 0 && frames_ >= maxFrames_)) return false;
+    if (!backend_.PumpEvents()) {
+        // Closing the window ends the application the way quitting does.
+        Application::Quit();
+        return false;
     }
-    engine.Shutdown();
+    Engine::Get().Frame(backend_.NextFrameSeconds());
+    ++frames_;
+    if (afterFrame_) afterFrame_(frames_);
+    backend_.Present();
+    return true;
+}
+
+void FrameLoop::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    Engine::Get().Shutdown();
     // Application end moments may have changed settings; they reach the disk now.
     PlayerPrefs::Flush();
-    return frames;
+}
+
+int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
+                    const std::function<void(int64_t)>& afterFrame) {
+    FrameLoop loop(backend, maxFrames, afterFrame);
+    while (loop.RunFrame()) {
+    }
+    loop.Finish();
+    return loop.frames();
 }
 
 }  // namespace orvo

@@ -13,6 +13,8 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
+#include "platform/core/DurableWrites.h"
+#include "platform/core/FloatChars.h"
 
 namespace orvo {
 
@@ -88,7 +90,7 @@ bool Unescape(std::string_view text, std::string& out) {
 
 template <class T>
 bool ParseWhole(std::string_view text, T& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [ptr, ec] = FromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
@@ -189,7 +191,7 @@ std::string Serialise(const Store& store) {
             auto r = std::to_chars(number, number + sizeof number, *i);
             out += "int\t" + Escape(key) + '\t' + std::string(number, r.ptr);
         } else if (const float* f = std::get_if<float>(&value)) {
-            auto r = std::to_chars(number, number + sizeof number, *f);
+            auto r = FloatChars::ToChars(number, number + sizeof number, *f);
             out += "float\t" + Escape(key) + '\t' + std::string(number, r.ptr);
         } else {
             out += "text\t" + Escape(key) + '\t' + Escape(std::get<std::string>(value));
@@ -273,6 +275,7 @@ bool PlayerPrefs::Save() {
         return false;
     }
     store.dirty = false;
+    DurableWrites::Written();
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/core/DurableWrites.h"
+
 namespace orvo {
 
 namespace {
@@ -101,6 +103,7 @@ bool DurableFile::Replace(const std::string& path, std::span<const uint8_t> byte
     Descriptor dir(
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0) ::fsync(dir.get());
+    DurableWrites::Written();
     return true;
 }
 

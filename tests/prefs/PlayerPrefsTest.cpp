@@ -1,4 +1,5 @@
 #include "platform/prefs/PlayerPrefs.h"
+#include "support/ProcessId.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ class PlayerPrefsTest : public test::EngineTest {
         EngineTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = fs::temp_directory_path() /
-                  ("orvo-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+                  ("orvo-prefs-" + std::to_string(TestProcessId()) + "-" + info->name());
         fs::remove_all(folder_);
         Application::SetConfigPath(folder_.string());
         PlayerPrefs::Reload();

@@ -155,6 +155,9 @@ TEST_F(InvariantCheckerTest, HeapThatGrowsFromLoopToLoopIsNamed) {
     const size_t leak = InvariantChecker::kHeapAllowanceBytes + (size_t{16} << 20);
     std::unique_ptr<char[]> held(new char[leak]);
     std::fill(held.get(), held.get() + leak, 1);
+    // Published, so that no compiler may drop a block that nothing reads (clang would).
+    static char* volatile published;
+    published = held.get();
     GameManager::instance()->Loop();
     playScreen();
     ASSERT_TRUE(checker.breach().has_value());

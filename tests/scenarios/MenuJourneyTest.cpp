@@ -30,6 +30,7 @@
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/MenuJourney.h"
+#include "support/ProcessId.h"
 
 namespace orvo::test {
 namespace {
@@ -41,7 +42,8 @@ class MenuJourneyTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder_ = fs::path(::testing::TempDir()) / ("orvo_journey_" + std::to_string(::getpid()));
+        folder_ =
+            fs::path(::testing::TempDir()) / ("orvo_journey_" + std::to_string(TestProcessId()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         input().SetControlScheme(InputSystem::kGamepadScheme);

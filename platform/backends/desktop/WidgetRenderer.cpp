@@ -81,7 +81,7 @@ std::string WidgetRenderer::Initialise() {
         fonts.push_back(io.Fonts->AddFontDefault());
     }
     labels_.SetFonts(std::move(fonts));
-    if (!ImGui_ImplOpenGL3_Init("#version 330")) return "the widget renderer's shaders failed";
+    if (!ImGui_ImplOpenGL3_Init(kImGuiGlslVersion)) return "the widget renderer's shaders failed";
     canvases_.reserve(16);
     return {};
 }
