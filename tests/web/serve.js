@@ -1,5 +1,6 @@
 // Serves the web build's page folder on 127.0.0.1 at a free port (or the one given) and prints
-// the address. Only files inside the folder are served. Usage: node serve.js FOLDER [PORT]
+// the address. Only files inside the folder are served.
+// Usage: node serve.js FOLDER [PORT] [--open]
 "use strict";
 const http = require("http");
 const fs = require("fs");
@@ -46,7 +47,13 @@ module.exports = function start(folder, listenPort) {
 };
 
 if (require.main === module) {
-    module.exports(process.argv[2] || ".", Number(process.argv[3] || 0)).then((server) => {
-        console.log("Orvo is served at http://127.0.0.1:" + server.address().port + "/");
+    module.exports(process.argv[2] || ".", Number(/^[0-9]+$/.test(process.argv[3] || "") ? process.argv[3] : 0)).then((server) => {
+        const url = "http://127.0.0.1:" + server.address().port + "/";
+        console.log("Orvo is served at " + url + " (Ctrl+C stops it)");
+        // --open: a browser, where the machine has a display to show one on.
+        if (process.argv.includes("--open") && (process.env.DISPLAY || process.env.WAYLAND_DISPLAY)) {
+            require("child_process").spawn("xdg-open", [url], { stdio: "ignore", detached: true })
+                .on("error", () => console.log("no browser found: open the address by hand"));
+        }
     });
 }
