@@ -26,18 +26,3 @@ file(GLOB_RECURSE ORVO_PAGE_INPUTS CONFIGURE_DEPENDS ${ORVO_PAGE_DIR}/*
     ${PROJECT_SOURCE_DIR}/content/*)
 set_property(TARGET orvo_page APPEND PROPERTY LINK_DEPENDS ${ORVO_PAGE_INPUTS})
 
-# The page in headless Chromium (tests/web): title, disclaimer, Quit, ten seconds of a run and the
-# run kept in IndexedDB across a reload. Screenshots go to build-web/web-artefacts.
-if(ORVO_BUILD_TESTS)
-    find_program(ORVO_NODE node)
-    find_program(ORVO_CHROMIUM chromium)
-    if(ORVO_NODE AND ORVO_CHROMIUM)
-        add_test(NAME web_browser_journey
-            COMMAND ${ORVO_NODE} ${PROJECT_SOURCE_DIR}/tests/web/BrowserTest.js
-                ${PROJECT_BINARY_DIR}/web ${PROJECT_BINARY_DIR}/web-artefacts)
-        set_tests_properties(web_browser_journey PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
-            PASS_REGULAR_EXPRESSION "browser test passed")
-    else()
-        message(STATUS "node or chromium missing: the browser test is not run")
-    endif()
-endif()

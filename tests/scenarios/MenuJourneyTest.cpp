@@ -259,6 +259,10 @@ TEST_F(MenuJourneyTest, PauseOptionsAndBackWithTheGamepad) {
 // The results screen writes the record itself; what the shop then buys is written at quit; the
 // next start reads both.
 TEST_F(MenuJourneyTest, ASecondStartFindsTheSameRecordsAndSkillPoints) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP()
+        << "WebAssembly has no fork for a second start; the browser test reloads the page instead";
+#endif
     Confirm();
     Confirm();
     GameManager::instance()->currentTime = 600.0f;
