@@ -10,6 +10,12 @@ if(ORVO_NODE AND ORVO_CHROMIUM)
             ${PROJECT_BINARY_DIR}/web ${PROJECT_BINARY_DIR}/web-artefacts)
     set_tests_properties(web_browser_journey PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
         PASS_REGULAR_EXPRESSION "browser test passed")
+    # No WebGL 2, no IndexedDB, the data not fetched: the page says so, and runs where it can.
+    add_test(NAME web_browser_faults
+        COMMAND ${ORVO_NODE} ${PROJECT_SOURCE_DIR}/tests/web/BrowserFaultsTest.js
+            ${PROJECT_BINARY_DIR}/web ${PROJECT_BINARY_DIR}/web-artefacts)
+    set_tests_properties(web_browser_faults PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE
+        PASS_REGULAR_EXPRESSION "browser fault test passed")
 else()
     message(STATUS "node or chromium missing: the browser test is not run")
 endif()

@@ -66,12 +66,16 @@ class Cdp {
         return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject }));
     }
 
-    // Opens a page target and returns a session bound to it.
-    async openPage() {
-        const { targetInfos } = await this.send("Target.getTargets");
-        const page = targetInfos.find((t) => t.type === "page");
-        const { sessionId } = await this.send("Target.attachToTarget",
-            { targetId: page.targetId, flatten: true });
+    // Opens a page target (the first tab, or a fresh one) and returns a session bound to it.
+    async openPage(fresh) {
+        let targetId;
+        if (fresh) {
+            ({ targetId } = await this.send("Target.createTarget", { url: "about:blank" }));
+        } else {
+            const { targetInfos } = await this.send("Target.getTargets");
+            targetId = targetInfos.find((t) => t.type === "page").targetId;
+        }
+        const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
         const call = (method, params) => this.send(method, params, sessionId);
         await call("Page.enable");
         await call("Runtime.enable");

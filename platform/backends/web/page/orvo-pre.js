@@ -33,6 +33,12 @@
         if (query.get(name) === "1") flags.push("--" + name);
     });
     Module["arguments"] = flags;
+    // Developers: ?busy=N stages the busy moment (N enemies) in a run, as ORVO_STAGE_BUSY_MOMENT.
+    var busy = query.get("busy");
+    Module["preRun"] = Module["preRun"] || [];
+    if (busy !== null && /^[0-9]+$/.test(busy)) {
+        Module["preRun"].push(function () { ENV["ORVO_STAGE_BUSY_MOMENT"] = busy; });
+    }
 
     // The data package or the program failing to arrive is said on the page with what failed.
     window.addEventListener("error", function (e) {
@@ -54,12 +60,29 @@
         ENV["XDG_DATA_HOME"] = "/persistent/data";
         ENV["XDG_CONFIG_HOME"] = "/persistent/config";
         FS.mkdir("/persistent");
+        // Without IndexedDB the folder stays in memory: the game runs, nothing is kept.
+        var available = false;
+        try {
+            available = !!window.indexedDB;
+        } catch (e) {}
+        if (!available) {
+            storageLost("no IndexedDB");
+            return;
+        }
         FS.mount(IDBFS, {}, "/persistent");
         addRunDependency("orvo-storage");
-        FS.syncfs(true, function (error) {
+        var loaded = false;
+        var done = function (error) {
+            if (loaded) return;
+            loaded = true;
             if (error) storageLost(error);
             removeRunDependency("orvo-storage");
-        });
+        };
+        try {
+            FS.syncfs(true, done);
+        } catch (e) {
+            done(e);
+        }
     });
 
     function storageLost(error) {
@@ -78,7 +101,7 @@
             return;
         }
         syncing = true;
-        FS.syncfs(false, function (error) {
+        var finished = function (error) {
             syncing = false;
             if (error) storageLost(error);
             page.synced = (page.synced || 0) + 1;
@@ -86,7 +109,12 @@
                 again = false;
                 Module["orvoSyncStorage"]();
             }
-        });
+        };
+        try {
+            FS.syncfs(false, finished);
+        } catch (e) {
+            finished(e);
+        }
     };
 
     // What the page shows, as the program reports it (for the browser test).
