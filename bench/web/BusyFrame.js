@@ -1,6 +1,6 @@
 // Figures of the web player in headless Chromium (software WebGL, as the browser test uses): time
-// from page load to the title, and the frame time of the busy moment (?busy=330 in a run, the
-// scene of DesktopBusyFrameBench), from the browser's frame intervals once the crowd is in.
+// from page load to the title, and the frame time of the busy moment (?busy=501 in a run: the
+// crowd of DesktopBusyFrameBench), from the browser's frame intervals once the crowd is in.
 // Measured and printed, never asserted. Usage: node bench/web/BusyFrame.js build-web/web
 "use strict";
 const Cdp = require("../../tests/web/Cdp.js");
@@ -20,7 +20,7 @@ async function main() {
         while ((await screen()) !== "TitleScreen" && Date.now() - started < 30000) await sleep(50);
         console.log("page load to title: " + (Date.now() - started) + " ms");
 
-        await page.call("Page.navigate", { url: base + "?play=1&character=0&seed=5&busy=330" });
+        await page.call("Page.navigate", { url: base + "?play=1&character=0&seed=5&busy=501" });
         while ((await screen()) !== "Gameplay") await sleep(100);
         await sleep(8000);  // the crowd gathers and the boss arrives
         const intervals = await page.evaluate(`new Promise((done) => {
