@@ -131,6 +131,25 @@
             if (m) bar.value = Number(m[1]) / Number(m[2]);
         }
     };
+    // The music is rendered before the title (about a second in a browser, without threads):
+    // the page shows that it is working, and paints that before the program takes the thread.
+    Module["noInitialRun"] = true;
+    Module["onRuntimeInitialized"] = function () {
+        var status = document.getElementById("status");
+        var bar = document.getElementById("progress");
+        if (status) status.hidden = false;
+        if (bar) {
+            bar.removeAttribute("value");  // no value: a bar that shows work under way
+            bar.hidden = false;
+        }
+        requestAnimationFrame(function () {
+            setTimeout(function () {
+                callMain(Module["arguments"]);
+                if (status) status.hidden = true;
+                if (bar) bar.hidden = true;
+            }, 0);
+        });
+    };
     Module["canvas"] = document.getElementById("canvas");
     Module["print"] = function (text) { console.log(text); };
     Module["printErr"] = function (text) { console.warn(text); };
