@@ -17,7 +17,7 @@ target_link_options(orvo_page PRIVATE
     -sFORCE_FILESYSTEM=1
     # The page asks the program what it shows (PageProbe.cpp).
     "-sEXPORTED_FUNCTIONS=['_main','_orvo_page_report']"
-    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','callMain']"
+    "-sEXPORTED_RUNTIME_METHODS=['UTF8ToString','callMain','FS']"
     "SHELL:--shell-file ${ORVO_PAGE_DIR}/shell.html"
     "SHELL:--pre-js ${ORVO_PAGE_DIR}/orvo-pre.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/share/orvo/content"
