@@ -112,6 +112,44 @@ async function main() {
         await press("Escape", "Enter");
         await sleep(1000);
         check((await report()).screen === "TitleScreen", "Quit leaves the page open on the title");
+
+        // A gamepad through the browser's Gamepad API (a standard-mapping pad the page is given):
+        // the d-pad moves the selection and A presses Play.
+        const padPage = await browser.openPage(true);
+        await padPage.call("Page.addScriptToEvaluateOnNewDocument", { source: `
+            window.orvoPad = { id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true,
+                mapping: "standard", timestamp: 1, axes: [0, 0, 0, 0],
+                buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+            navigator.getGamepads = () => [window.orvoPad, null, null, null];
+            window.orvoPress = (button, down) => {
+                window.orvoPad.buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+                window.orvoPad.timestamp++;
+            };
+            addEventListener("load", () => {
+                const e = new Event("gamepadconnected");
+                e.gamepad = window.orvoPad;
+                dispatchEvent(e);
+            });` });
+        await padPage.call("Page.navigate", { url });
+        const padScreen = () => padPage.evaluate(
+            "(function () { try { return Module.orvoPage.report().screen; } catch (e) { return ''; } })()");
+        for (let i = 0; i < 300 && (await padScreen()) !== "TitleScreen"; ++i) await sleep(100);
+        const tap = async (button) => {
+            await padPage.evaluate("orvoPress(" + button + ", true)");
+            await sleep(200);
+            await padPage.evaluate("orvoPress(" + button + ", false)");
+            await sleep(400);
+        };
+        await sleep(500);
+        await tap(13);  // d-pad down: a selection appears
+        await tap(12);  // d-pad up: Play
+        await tap(0);   // A
+        let padReached = "";
+        for (let i = 0; i < 50 && padReached !== "CSS"; ++i) {
+            padReached = await padScreen();
+            await sleep(100);
+        }
+        check(padReached === "CSS", "a gamepad's d-pad and A open the character selection");
     } finally {
         browser.close();
         server.close();
