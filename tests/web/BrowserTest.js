@@ -76,6 +76,11 @@ async function main() {
         const title = await page.screenshot(path.join(artefacts, "title.png"));
         check((await colours(title)) > 50, "the title screenshot is not flat");
         check((await report()).texts.includes(disclaimer), "the web disclaimer shows");
+        await sleep(2500);  // changed preferences reach the file within two seconds
+        const prefs = await page.evaluate(`(function () {
+            try { return Module.FS.readFile("/persistent/config/orvo/preferences.txt", { encoding: "utf8" }); }
+            catch (e) { return ""; } })()`);
+        check(/\nfloat\tMasterVol\t0\.5\n/.test(prefs), "the first start takes the web player's master volume of one half");
 
         const runsBefore = await records();
         check(Number.isInteger(runsBefore), "the records show a number of runs");
@@ -93,8 +98,16 @@ async function main() {
         const elapsed = (await page.evaluate("performance.now()")) - frameStart;
         console.log("figure: " + (frames / (elapsed / 1000)).toFixed(1) + " frames per second in the run" + (framesStart ? "" : ""));
         await page.screenshot(path.join(artefacts, "run.png"));
-        const clock = (await report()).texts.find((t) => /^\d\d:\d\d$/.test(t)) || "";
-        check((await report()).screen === "Gameplay" && clock >= "00:10", "the run plays ten seconds (clock " + clock + ")");
+        // A level gained on the way puts three upgrades up and hides the clock: take one.
+        let inRun = await report();
+        const clockOf = (r) => r.texts.find((t) => /^\d\d:\d\d$/.test(t)) || "";
+        for (let i = 0; i < 4 && !clockOf(inRun); ++i) {
+            await press("ArrowDown", "Enter");
+            inRun = await report();
+        }
+        const clock = clockOf(inRun);
+        check(inRun.screen === "Gameplay" && clock >= "00:10",
+            "the run plays ten seconds (clock " + clock + ", " + JSON.stringify(inRun.texts) + ")");
 
         await press("Escape", "ArrowDown", "ArrowDown", "ArrowDown", "Enter", "ArrowDown", "Enter");
         check(await waitFor("Results", 10), "leaving the run shows the results");

@@ -3,15 +3,21 @@
 #include <emscripten.h>
 
 #include "platform/core/GameLoop.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace orvo {
 
 namespace {
 
+// A closed tab gives no time for the asynchronous copy to IndexedDB, so changed preferences
+// are written (and copied) within a couple of seconds rather than only when the page goes.
+constexpr int kFramesBetweenPreferenceWrites = 120;
+
 struct Running {
     std::shared_ptr<void> owner;
     FrameLoop loop;
     std::function<void()> onEnd;
+    int framesSinceWrite = 0;
 };
 
 // The one loop of the page; it lives as long as the page does.
@@ -22,7 +28,13 @@ std::unique_ptr<Running>& Current() {
 
 void Tick(void*) {
     Running& r = *Current();
-    if (r.loop.RunFrame()) return;
+    if (r.loop.RunFrame()) {
+        if (++r.framesSinceWrite >= kFramesBetweenPreferenceWrites) {
+            r.framesSinceWrite = 0;
+            if (PlayerPrefs::hasUnsavedChanges()) PlayerPrefs::Flush();
+        }
+        return;
+    }
     emscripten_cancel_main_loop();
     r.loop.Finish();
     if (r.onEnd) r.onEnd();
