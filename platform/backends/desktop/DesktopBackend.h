@@ -31,10 +31,10 @@ struct DesktopOptions {
 };
 
 // The desktop: an SDL2 window with an OpenGL 3.3 core context (in a browser: the page's canvas
-// with WebGL 2), the scene and widget renderers as
-// engine systems, keyboard, mouse and hot-plugged controllers, and SDL2 audio. It is the Screen's
-// display sink, so resolution, full-screen mode, frame-rate cap and vertical sync changes reach
-// the window. Closing the window ends the loop the way quitting does.
+// with WebGL 2), the scene and widget renderers as engine systems, keyboard, mouse and
+// hot-plugged controllers, and SDL2 audio. It is the Screen's display sink, so resolution,
+// full-screen mode, frame-rate cap and vertical sync changes reach the window. Closing the
+// window ends the loop the way quitting does.
 class DesktopBackend : public Backend, public DisplaySink {
   public:
     // None, with the reason in `error`, when no window can be opened (no display).
