@@ -1,5 +1,6 @@
 #include "Scripts/CSSUnlocks.h"
 
+#include "Scripts/CharacterGates.h"
 #include "Scripts/SaveFile.h"
 #include "Scripts/Singletons/FileManager.h"
 #include "platform/core/GameObject.h"
@@ -9,8 +10,8 @@ namespace orvo {
 void CSSUnlocks::Update() {
     FileManager* files = FileManager::instance();
     const class SaveFile* record = files ? files->CurrentFile.get() : nullptr;
-    bool bram = record && record->LongestTime >= kBramLongestTime;
-    bool ysa = record && record->HighestLevel >= kYsaHighestLevel;
+    bool bram = CharacterGates::IsOpen(0, record);
+    bool ysa = CharacterGates::IsOpen(1, record);
     Gate(bram, BramModel.get(), BramButton.get(), BramUnlockCondition.get());
     Gate(ysa, YsaModel.get(), YsaButton.get(), YsaUnlockCondition.get());
 }

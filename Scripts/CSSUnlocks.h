@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/CharacterGates.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
@@ -11,8 +12,8 @@ namespace orvo {
 // is shown, the button is interactable and the hint is hidden; locked, the reverse.
 class CSSUnlocks : public Component {
   public:
-    static constexpr float kBramLongestTime = 600.0f;
-    static constexpr int kYsaHighestLevel = 50;
+    static constexpr float kBramLongestTime = CharacterGates::kLongestTimeGate;
+    static constexpr int kYsaHighestLevel = CharacterGates::kHighestLevelGate;
 
     Ref<GameObject> BramModel;
     Ref<Button> BramButton;

@@ -64,6 +64,10 @@ void ResultsMenu::Start() {
     gain.append(std::to_string(data->GetAwardedSkillPointAmount())).append(" Gain!");
     Show(SkillPoints.get(), gain);
     if (record) record->SkillPoints = data->SkillPoints;
+    std::string pickedUp = "+";
+    pickedUp.append(std::to_string(game->SkillPointsPickedUp));
+    Show(PickedUp.get(), pickedUp);
+    Show(KilledBy.get(), game->KilledBy.empty() ? SurvivedText : game->KilledBy);
 
     Show(EnemiesSlain.get(), std::to_string(game->EnemiesSlain));
     if (record)

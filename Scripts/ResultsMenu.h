@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -17,6 +19,11 @@ class ResultsMenu : public Component {
     Ref<Text> HighestDamage;
     Ref<Text> Level;
     Ref<Text> EXP;
+    // Beside the award: the skill points picked up during the run, and what killed the player
+    // (`SurvivedText` when the run was left alive, after a victory).
+    Ref<Text> PickedUp;
+    Ref<Text> KilledBy;
+    std::string SurvivedText = "Nothing: left alive";
 
     void Start() override;
 

@@ -35,7 +35,7 @@ void SandboxTarget::Update() {
     if (!e) return;
     if (e->Dead && !recovering_) {
         recovering_ = true;
-        Invoke("Recover", recoverSeconds);
+        Invoke(&SandboxTarget::Recover, recoverSeconds);
     }
     int hp = static_cast<int>(std::ceil(e->stats.CurrentHP));
     if (Text* t = label.get(); t && hp != shownHP_) {

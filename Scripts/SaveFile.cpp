@@ -1,6 +1,7 @@
 #include "Scripts/SaveFile.h"
 
 #include <array>
+#include <variant>
 
 #include "platform/serialization/NrbfGraph.h"
 #include "platform/serialization/NrbfInt32List.h"
@@ -13,27 +14,66 @@ namespace {
 
 constexpr std::string_view kClassName = "SaveFile";
 
-// Object ids of the stream this program writes: the record, its library, the two lists and
-// their element arrays.
+// Object ids of the stream this program writes: the record, its library, then the lists in
+// member order, then their element arrays in the same order.
 constexpr int32_t kRootId = 1;
 constexpr int32_t kLibraryId = 2;
-constexpr int32_t kSkillListId = 3;
-constexpr int32_t kUnlockListId = 4;
-constexpr int32_t kSkillItemsId = 5;
-constexpr int32_t kUnlockItemsId = 6;
+constexpr int32_t kFirstListId = 3;
 
-std::array<NrbfMemberType, 10> Members() {
+using IntList = std::vector<int32_t>;
+using Field =
+    std::variant<float SaveFile::*, int32_t SaveFile::*, bool SaveFile::*, IntList SaveFile::*>;
+struct Member {
+    const char* name;
+    Field field;
+};
+
+// The record's members in the order of the stream, each with the field it holds: the one table
+// the member list, the writer and the reader walk.
+const std::array<Member, 10> kMembers = {{
+    {"Playtime", &SaveFile::Playtime},
+    {"NumberOfRuns", &SaveFile::NumberOfRuns},
+    {"LongestTime", &SaveFile::LongestTime},
+    {"SkillPoints", &SaveFile::SkillPoints},
+    {"TotalEnemiesSlain", &SaveFile::TotalEnemiesSlain},
+    {"HighestLevel", &SaveFile::HighestLevel},
+    {"TotalExpCollected", &SaveFile::TotalExpCollected},
+    {"BeatenGame", &SaveFile::BeatenGame},
+    {"SkillUpgradeIDs", &SaveFile::SkillUpgradeIDs},
+    {"UnlockIDs", &SaveFile::UnlockIDs},
+}};
+
+template <class... Fn>
+struct Overloaded : Fn... {
+    using Fn::operator()...;
+};
+template <class... Fn>
+Overloaded(Fn...) -> Overloaded<Fn...>;
+
+std::array<NrbfMemberType, kMembers.size()> Members() {
     using P = NrbfPrimitiveType;
-    return {NrbfMemberType::Primitive("Playtime", P::Single),
-            NrbfMemberType::Primitive("NumberOfRuns", P::Int32),
-            NrbfMemberType::Primitive("LongestTime", P::Single),
-            NrbfMemberType::Primitive("SkillPoints", P::Int32),
-            NrbfMemberType::Primitive("TotalEnemiesSlain", P::Int32),
-            NrbfMemberType::Primitive("HighestLevel", P::Int32),
-            NrbfMemberType::Primitive("TotalExpCollected", P::Int32),
-            NrbfMemberType::Primitive("BeatenGame", P::Boolean),
-            NrbfInt32List::MemberType("SkillUpgradeIDs"),
-            NrbfInt32List::MemberType("UnlockIDs")};
+    std::array<NrbfMemberType, kMembers.size()> types;
+    for (size_t i = 0; i < kMembers.size(); ++i) {
+        const char* name = kMembers[i].name;
+        types[i] = std::visit(
+            Overloaded{
+                [&](float SaveFile::*) { return NrbfMemberType::Primitive(name, P::Single); },
+                [&](int32_t SaveFile::*) { return NrbfMemberType::Primitive(name, P::Int32); },
+                [&](bool SaveFile::*) { return NrbfMemberType::Primitive(name, P::Boolean); },
+                [&](IntList SaveFile::*) { return NrbfInt32List::MemberType(name); }},
+            kMembers[i].field);
+    }
+    return types;
+}
+
+// The list members of `record`, in member order.
+std::vector<const IntList*> ListsOf(const SaveFile& record) {
+    std::vector<const IntList*> lists;
+    for (const Member& m : kMembers) {
+        if (auto* list = std::get_if<IntList SaveFile::*>(&m.field))
+            lists.push_back(&(record.**list));
+    }
+    return lists;
 }
 
 // Reads the members of a "SaveFile" object by name, checking each one's declared type.
@@ -103,22 +143,29 @@ std::vector<uint8_t> SaveFile::ToStream() const {
     NrbfWriter out;
     out.SerializationHeader(kRootId);
     out.BinaryLibrary(kLibraryId, kLibraryName);
-    std::array<NrbfMemberType, 10> members = Members();
+    std::array<NrbfMemberType, kMembers.size()> members = Members();
     out.ClassWithMembersAndTypes(kRootId, kClassName, members, kLibraryId);
-    out.Single(Playtime);
-    out.Int32(NumberOfRuns);
-    out.Single(LongestTime);
-    out.Int32(SkillPoints);
-    out.Int32(TotalEnemiesSlain);
-    out.Int32(HighestLevel);
-    out.Int32(TotalExpCollected);
-    out.Boolean(BeatenGame);
-    out.MemberReference(kSkillListId);
-    out.MemberReference(kUnlockListId);
-    NrbfInt32List::WriteFirst(out, kSkillListId, kSkillItemsId, SkillUpgradeIDs);
-    NrbfInt32List::WriteAgain(out, kUnlockListId, kSkillListId, kUnlockItemsId, UnlockIDs);
-    out.ArraySinglePrimitive(kSkillItemsId, SkillUpgradeIDs);
-    out.ArraySinglePrimitive(kUnlockItemsId, UnlockIDs);
+    int32_t nextListId = kFirstListId;
+    for (const Member& m : kMembers) {
+        std::visit(Overloaded{[&](float SaveFile::*f) { out.Single(this->*f); },
+                              [&](int32_t SaveFile::*f) { out.Int32(this->*f); },
+                              [&](bool SaveFile::*f) { out.Boolean(this->*f); },
+                              [&](IntList SaveFile::*) { out.MemberReference(nextListId++); }},
+                   m.field);
+    }
+    // Each list object, the later ones sharing the first one's class layout; then the arrays.
+    const std::vector<const IntList*> lists = ListsOf(*this);
+    const int32_t count = static_cast<int32_t>(lists.size());
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t itemsId = kFirstListId + count + i;
+        if (i == 0) {
+            NrbfInt32List::WriteFirst(out, kFirstListId, itemsId, *lists[i]);
+        } else {
+            NrbfInt32List::WriteAgain(out, kFirstListId + i, kFirstListId, itemsId, *lists[i]);
+        }
+    }
+    for (int32_t i = 0; i < count; ++i)
+        out.ArraySinglePrimitive(kFirstListId + count + i, *lists[i]);
     out.MessageEnd();
     return out.Take();
 }
@@ -151,15 +198,15 @@ bool SaveFile::FromStream(std::span<const uint8_t> bytes, SaveFile& record, std:
     }
     SaveFile read;
     RecordReader r(graph, root, error);
-    bool ok =
-        r.Single("Playtime", read.Playtime) && r.Int32("NumberOfRuns", read.NumberOfRuns) &&
-        r.Single("LongestTime", read.LongestTime) && r.Int32("SkillPoints", read.SkillPoints) &&
-        r.Int32("TotalEnemiesSlain", read.TotalEnemiesSlain) &&
-        r.Int32("HighestLevel", read.HighestLevel) &&
-        r.Int32("TotalExpCollected", read.TotalExpCollected) &&
-        r.Boolean("BeatenGame", read.BeatenGame) &&
-        r.List("SkillUpgradeIDs", read.SkillUpgradeIDs) && r.List("UnlockIDs", read.UnlockIDs);
-    if (!ok) return false;
+    for (const Member& m : kMembers) {
+        bool ok =
+            std::visit(Overloaded{[&](float SaveFile::*f) { return r.Single(m.name, read.*f); },
+                                  [&](int32_t SaveFile::*f) { return r.Int32(m.name, read.*f); },
+                                  [&](bool SaveFile::*f) { return r.Boolean(m.name, read.*f); },
+                                  [&](IntList SaveFile::*f) { return r.List(m.name, read.*f); }},
+                       m.field);
+        if (!ok) return false;
+    }
     record = std::move(read);
     return true;
 }

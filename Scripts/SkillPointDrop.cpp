@@ -7,6 +7,7 @@
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Singletons/PoolKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/math/Mathf.h"
@@ -28,13 +29,14 @@ void SkillPointDrop::OnTriggerEnter(Collider& other) {
     GameManager* gm = GameManager::instance();
     int amount = AwardFor(r, gm ? gm->currentTime + gm->previousTime : 0.0f);
     if (PlayerData* data = PlayerData::instance()) data->SkillPoints += amount;
+    if (gm) gm->SkillPointsPickedUp += amount;
     ShowLabel(amount);
     PickupRules::Finish(gameObject());
 }
 
 void SkillPointDrop::ShowLabel(int amount) {
     ObjectPool* pool = ObjectPool::instance();
-    GameObject* number = pool ? pool->PullObject("DamageNumber") : nullptr;
+    GameObject* number = pool ? pool->PullObject(PoolKeys::DamageNumber) : nullptr;
     if (!number) return;  // the points are granted all the same
     DamageNumber* label = number->GetComponent<DamageNumber>();
     if (label && label->Numb) label->Numb->color = Color{0.0f, 1.0f, 0.5f, 1.0f};

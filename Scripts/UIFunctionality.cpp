@@ -11,6 +11,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace orvo {
 
@@ -190,7 +191,11 @@ void UIFunctionality::EnterPauseFromOptions() {
 
 void UIFunctionality::ApplyGraphicsSettings() {
     Click();
-    if (SettingsManager* s = Settings()) s->ApplyGraphicsSettings();
+    SettingsManager* s = Settings();
+    if (!s) return;
+    s->ApplyGraphicsSettings();
+    // The player pressed Apply: the file is written now, so that a crash later keeps it.
+    PlayerPrefs::Save();
 }
 
 void UIFunctionality::ToggleWindowMode() {

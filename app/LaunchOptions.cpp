@@ -34,10 +34,14 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
             out.sample = true;
         } else if (a == "--play") {
             out.play = true;
+        } else if (a == "--all-characters") {
+            out.allCharacters = true;
         } else if (a == "--help" || a == "-h") {
             out.showHelp = true;
         } else if (a == "--version") {
             out.showVersion = true;
+        } else if (a == "--verbose") {
+            out.verbose = true;
         } else if (a == "--frames") {
             error = value("--frames", out.frames);
             if (error.empty() && out.frames < 0) error = "--frames must not be negative";
@@ -89,6 +93,7 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
         if (!error.empty()) return error;
     }
     if (out.play && out.sandbox) return "--play and --sandbox cannot be used together";
+    if (out.allCharacters && !out.play) return "--all-characters needs --play";
     if (out.session() && (out.play || out.sandbox || out.sample))
         return "--bot, --record and --replay start from the title; drop --play, --sandbox and "
                "--sample";
@@ -105,6 +110,18 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
     return {};
 }
 
+std::vector<std::string> LaunchWarnings(const LaunchOptions& options) {
+    std::vector<std::string> warnings;
+    if (!options.screenshot.empty() && options.headless) {
+        warnings.push_back("--screenshot needs the window; with --headless nothing is drawn, so " +
+                           options.screenshot + " is not written");
+    } else if (!options.screenshot.empty() && options.frames <= 0) {
+        warnings.push_back("--screenshot is taken at the last of --frames N; without --frames " +
+                           options.screenshot + " is not written");
+    }
+    return warnings;
+}
+
 const char* LaunchHelpText() {
     return "usage: orvo [options]\n"
            "  --headless        run without a window or sound device\n"
@@ -112,7 +129,9 @@ const char* LaunchHelpText() {
            "  --seed S          fix the random generator\n"
            "  --sandbox         open the sandbox screen for trying the player by hand\n"
            "  --play            start a run in a generated dungeon at once\n"
-           "  --character N     character index for --sandbox, --play and --bot\n"
+           "  --character N     character index for --sandbox, --play and --bot; --play refuses a\n"
+           "                    character the save has not opened\n"
+           "  --all-characters  developers only: --play may start any character, opened or not\n"
            "  --sample          show the renderer's sample scene (window only)\n"
            "  --screenshot F    with --frames: write the last frame to the PNG file F\n"
            "  --render-audio D  write every sound effect and music track to folder D as WAV\n"
@@ -129,6 +148,9 @@ const char* LaunchHelpText() {
            "  --keep-alive      with --bot: top the player's hit points up before every frame,\n"
            "                    so that runs reach the boss and loop (soaks)\n"
            "  --balance-summary D  write balance.csv and balance.svg from the reports in D\n"
+           "  --verbose         print every log line (by default the console shows warnings\n"
+           "                    and errors; the full log of the last start is in orvo.log in\n"
+           "                    the data folder)\n"
            "  --version         print the version\n"
            "  --help            print this text\n";
 }

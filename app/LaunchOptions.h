@@ -17,9 +17,13 @@ struct LaunchOptions {
     bool play = false;
     bool showHelp = false;
     bool showVersion = false;
+    // Every log line on the console, not only warnings and errors.
+    bool verbose = false;
     int64_t frames = 0;  // 0: run until quit
     std::optional<uint32_t> seed;
     int character = 0;
+    // Developers: --play may start a character the save has not opened.
+    bool allCharacters = false;
     // Desktop: a PNG of the last frame (with --frames) is written here.
     std::string screenshot;
     // Every effect and music track is written here as WAV files; the game does not start.
@@ -47,6 +51,8 @@ struct LaunchOptions {
 // Parses the arguments after the program name. Returns an error text for a malformed or unknown
 // flag, empty on success.
 std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptions& out);
+// Flags that were given but will do nothing in this combination, one line each.
+std::vector<std::string> LaunchWarnings(const LaunchOptions& options);
 const char* LaunchHelpText();
 
 }  // namespace orvo

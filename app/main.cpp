@@ -3,18 +3,20 @@
 #include <vector>
 
 #include "app/DesktopLaunch.h"
+#include "app/FirstScreen.h"
 #include "app/LaunchOptions.h"
+#include "app/SessionLaunch.h"
+#include "app/QuitSignals.h"
 #include "authoring/AudioExport.h"
 #include "authoring/BalanceSummary.h"
-#include "authoring/BotSession.h"
 #include "authoring/ContentErrors.h"
 #include "authoring/GameContent.h"
-#include "authoring/GameSetup.h"
 #include "platform/backends/headless/HeadlessBackend.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameLoop.h"
 #include "platform/core/Random.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 #ifdef ORVO_WEB_PLAYER_PAGE
 #include "platform/backends/web/WebStorage.h"
@@ -47,30 +49,10 @@ int Summarise(const std::string& folder) {
     return 0;
 }
 
-// A session of fixed frames on a save of its own: the bot, a recording or a replay.
-int RunSession(const orvo::LaunchOptions& options) {
-    using namespace orvo;
-    BotSessionOptions s;
-    s.bot = options.bot;
-    s.character = options.character;
-    s.seed = options.seed;
-    s.runs = options.runs;
-    s.loops = options.loops;
-    s.frames = options.frames;
-    s.reportPath = options.report;
-    s.recordPath = options.record;
-    s.replayPath = options.replay;
-    s.checkInvariants = options.checkInvariants;
-    s.keepAlive = options.keepAlive;
-    // Hundreds of thousands of frames: only warnings and errors reach the terminal.
-    Debug::SetEchoLevel(LogLevel::Warning);
-    BotSession session(s);
-    if (!session.Prepare()) {
-        std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session.error().c_str());
-        return BotSession::kExitFailed;
-    }
-    RunGameLoop(session, 0);
-    return session.Conclude();
+void KeepLogFile() {
+    std::string path = orvo::Application::persistentDataPath() + "/orvo.log";
+    std::string error;
+    if (!orvo::Debug::OpenLogFile(path, error)) orvo::Debug::LogWarning(error);
 }
 
 }  // namespace
@@ -98,25 +80,27 @@ int main(int argc, char** argv) {
         std::printf("orvo %s\n", Application::version());
         return 0;
     }
+    for (const std::string& warning : LaunchWarnings(options)) {
+        std::fprintf(stderr, "orvo: %s\n", warning.c_str());
+    }
     if (!options.renderAudio.empty()) return RenderAudio(options.renderAudio);
     if (!options.balanceSummary.empty()) return Summarise(options.balanceSummary);
     Debug::SetEcho(true);
+    Debug::SetEchoLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
+    // Settings changed by the application end moments reach the disk when the loop ends.
+    Application::SetEndHook(&PlayerPrefs::Flush);
+    InstallQuitSignals();
     if (options.seed) Random::InitState(*options.seed);
+    // A session's data folder is its own and goes with it, and its hundreds of thousands of
+    // frames would make a log of gigabytes: only a player's start keeps one.
+    if (!options.session()) KeepLogFile();
 
     if (!options.headless) return RunDesktop(options);
     if (options.session()) return RunSession(options);
 
-    try {
-        if (options.play) {
-            GameSetup::PrepareRun(options.character);
-        } else {
-            GameSetup::Prepare(options.sandbox, options.character);
-        }
-    } catch (const ContentError& e) {
-        std::fprintf(stderr, "orvo: cannot start:\n%s\n", e.what());
-        return 1;
-    }
+    if (!PrepareFirstScreen(options)) return 1;
     HeadlessBackend backend(1.0 / 60.0);
     RunGameLoop(backend, options.frames);
+    Debug::CloseLogFile();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "authoring/BotSession.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "authoring/BotContent.h"
 #include "authoring/BotReport.h"
 #include "authoring/ContentErrors.h"
+#include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
 #include "authoring/GameSetup.h"
 #include "platform/core/Application.h"
@@ -33,11 +35,21 @@ namespace fs = std::filesystem;
 // The bot's own generator is kept apart from the game's, seeded from the same seed.
 constexpr uint32_t kBotSeedMix = 0x9E3779B9u;
 
-int IntField(const InputRecordingInfo& info, const char* key, int fallback) {
+// A whole-number field of a recording's header; an absent field is `fallback`. A value that
+// is no whole number, or does not fit one, is refused as what it is rather than cut to fit.
+bool IntField(const InputRecordingInfo& info, const std::string& file, const char* key,
+              int fallback, int& out, std::string& error) {
     std::string v = info.Field(key);
-    char* end = nullptr;
-    long n = v.empty() ? fallback : std::strtol(v.c_str(), &end, 10);
-    return end && *end != '\0' ? fallback : static_cast<int>(n);
+    if (v.empty()) {
+        out = fallback;
+        return true;
+    }
+    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    if (ec == std::errc() && end == v.data() + v.size()) return true;
+    error = file + ": the recording's header field " + key + " is '" + v + "'" +
+            (ec == std::errc::result_out_of_range ? ", out of the range of a whole number"
+                                                  : ", not a whole number");
+    return false;
 }
 
 std::string Clock(float seconds) {
@@ -102,8 +114,12 @@ bool BotSession::Prepare() {
                          options_.replayPath.c_str(), info.build.c_str(), Application::version());
         }
         seed_ = info.seed;
-        options_.character = IntField(info, "character", 0);
-        options_.keepAlive = IntField(info, "keepAlive", 0) != 0;
+        int keepAlive = 0;
+        if (!IntField(info, options_.replayPath, "character", 0, options_.character, error_) ||
+            !IntField(info, options_.replayPath, "keepAlive", 0, keepAlive, error_)) {
+            return false;
+        }
+        options_.keepAlive = keepAlive != 0;
         options_.bot = false;
     } else {
         seed_ = options_.seed ? *options_.seed : std::random_device{}();
@@ -114,6 +130,7 @@ bool BotSession::Prepare() {
     std::string content =
         options_.contentFolder.empty() ? GameContent::DefaultFolder() : options_.contentFolder;
     try {
+        if (replay_) CheckRecordedCharacter(content);
         GameSetup::Prepare(false, options_.character, content);
         if (options_.bot) settings_ = BotContent::Load(content);
     } catch (const ContentError& e) {
@@ -142,10 +159,23 @@ bool BotSession::Prepare() {
     return true;
 }
 
+// The recording names the character; a message about a command-line flag would name one the
+// player never gave.
+void BotSession::CheckRecordedCharacter(const std::string& contentFolder) const {
+    GameContent::Load(contentFolder);
+    int count = static_cast<int>(ContentLibrary::Get().characters().size());
+    if (options_.character >= 0 && options_.character < count) return;
+    throw ContentError(options_.replayPath + ": the recording's header field character is " +
+                       std::to_string(options_.character) + "; there are " + std::to_string(count) +
+                       " characters (0 to " + std::to_string(count - 1) + ")");
+}
+
 bool BotSession::ShouldStop() {
     if (checker_ && checker_->breach()) return true;
     if (bot_ && (bot_->done() || !bot_->problem().empty())) return true;
     if (replay_ && replay_->finished()) return true;
+    if (recorder_ && static_cast<uint64_t>(recorder_->frames()) >= InputRecordingFormat::kMaxFrames)
+        return true;
     return options_.frames > 0 && framesRun_ >= options_.frames;
 }
 
@@ -213,6 +243,9 @@ int BotSession::Conclude() {
     std::printf("end state hash: %s\n", endStateHash_.c_str());
 
     if (recorder_) {
+        if (static_cast<uint64_t>(recorder_->frames()) >= InputRecordingFormat::kMaxFrames) {
+            std::printf("the recording holds the most frames a recording may hold; it ends here\n");
+        }
         std::string error;
         if (recorder_->Save(options_.recordPath, {framesRun_, endStateHash_}, error)) {
             std::printf("recorded %lld frames to %s\n", static_cast<long long>(framesRun_),

@@ -81,6 +81,7 @@ class BotSession : public Backend {
   private:
     bool MakeFolders();
     bool OpenEveryCharacter();
+    void CheckRecordedCharacter(const std::string& contentFolder) const;
     bool ShouldStop();
     void End();
     void KeepPlayerAlive() const;

@@ -1,6 +1,7 @@
 #include "authoring/CharacterContent.h"
 
 #include <memory>
+#include <sstream>
 
 #include "Scripts/Player/CharacterPose.h"
 #include "Scripts/Player/Player.h"
@@ -63,22 +64,34 @@ PlayerBody ReadBody(const ContentNode& player) {
     return b;
 }
 
+// The limits a stat block must keep for the character to live, hit and move. `where` says
+// whose values they are, for the message.
+void CheckPlayableStats(const ContentNode& node, const EntityStats& s, const std::string& where) {
+    auto fail = [&](const char* field, float value, const char* range) {
+        std::ostringstream msg;
+        msg << where << value << ", out of range (" << range << ")";
+        node.Fail(field, msg.str());
+    };
+    if (s.MaxHP < 1.0f) fail("MaxHP", s.MaxHP, "at least 1 maximum health");
+    if (s.BaseDamage <= 0.0f) fail("BaseDamage", s.BaseDamage, "above 0");
+    if (s.Armor <= -1.0f) fail("Armor", s.Armor, "above -1");
+    if (s.AttackRate <= -1.0f) fail("AttackRate", s.AttackRate, "above -1");
+    if (s.MoveIncrease <= -1.0f)
+        fail("MoveIncrease", s.MoveIncrease, "above -1, or the character would not move");
+}
+
 // The trait: the character's stat block, added to the default one at the start of each run.
+// Its sums are checked only over valid defaults, so that a fault of player.json is reported
+// there once and not again for every character.
 std::unique_ptr<StatBoost> ReadTrait(const ContentNode& t, const std::string& character,
-                                     const EntityStats& defaults, int id) {
+                                     const EntityStats& defaults, bool defaultsValid, int id) {
     t.ExpectOnly({"name", "description", "shortDescription", "glyph", "tint", "stats"});
-    EntityStats block = ReadEntityStats(t.Object("stats"), StatBoost::NoChange());
+    ContentNode stats = t.Object("stats");
+    EntityStats block = ReadEntityStats(stats, StatBoost::NoChange());
     EntityStats sum = defaults;
     sum.AddStats(block);
-    ContentNode stats = t.Object("stats");
-    if (sum.MaxHP < 1.0f) stats.Fail("MaxHP", "leaves the character below 1 maximum health");
-    if (sum.BaseDamage <= 0.0f) stats.Fail("BaseDamage", "leaves the character without damage");
-    if (sum.Armor <= -1.0f) stats.Fail("Armor", "with the default armour must stay above -1");
-    if (sum.AttackRate <= -1.0f)
-        stats.Fail("AttackRate", "with the default attack rate must stay above -1");
-    if (sum.MoveIncrease <= -1.0f)
-        stats.Fail("MoveIncrease",
-                   "with the default must stay above -1 (the character would not move)");
+    if (defaultsValid)
+        CheckPlayableStats(stats, sum, "with player.json's DefaultStats adds up to ");
 
     auto trait = std::make_unique<StatBoost>(block);
     trait->UpgradeName = t.String("name");
@@ -172,7 +185,11 @@ void CharacterContent::Load(const ContentNode& player, const ContentNode& charac
     player.ExpectOnly({"DefaultStats", "spawnPosition", "body", "attackOffset", "mouseCrosshair",
                        "gamepadCrosshair", "bossCrosshair"});
     ContentLibrary& library = ContentLibrary::Get();
-    library.defaultStats = ReadEntityStats(player.Object("DefaultStats"));
+    ContentNode defaults = player.Object("DefaultStats");
+    library.defaultStats = ReadEntityStats(defaults);
+    const size_t problemsBefore = player.errors().problems().size();
+    CheckPlayableStats(defaults, library.defaultStats, "");
+    const bool defaultsValid = player.errors().problems().size() == problemsBefore;
     auto body = std::make_shared<const PlayerBody>(ReadBody(player));
 
     characters.ExpectOnly({"characters"});
@@ -197,7 +214,8 @@ void CharacterContent::Load(const ContentNode& player, const ContentNode& charac
         if (look->parts.empty()) c.Fail("parts", "a character needs at least one visible part");
         look->motions = ReadMotions(c, look->parts);
         if (c.Has("trait"))
-            look->trait = ReadTrait(c.Object("trait"), name, library.defaultStats, traitID++);
+            look->trait =
+                ReadTrait(c.Object("trait"), name, library.defaultStats, defaultsValid, traitID++);
         bool gated = c.Bool("gated", false);
         Profile profile;
         profile.name = name;

@@ -6,6 +6,7 @@
 
 #include "Scripts/CSSUnlocks.h"
 #include "Scripts/UI/PedestalSpin.h"
+#include "Scripts/UI/ReferenceFrameView.h"
 #include "Scripts/UIFunctionality.h"
 #include "Scripts/Upgrades/StatBoost.h"
 #include "authoring/CharacterContent.h"
@@ -65,6 +66,7 @@ void BuildView(const ScreenStyle& style) {
     camera.transform().SetPosition(kCameraPosition);
     Camera& view = camera.AddComponent<Camera>();
     view.fieldOfView = kFieldOfView;
+    camera.AddComponent<ReferenceFrameView>().referenceFieldOfView = kFieldOfView;
     view.backgroundColor = style.background;
     GameObject& sun = CreateGameObject("Sun");
     sun.AddComponent<Light>().intensity = 1.1f;
@@ -121,13 +123,13 @@ Card BuildCard(GameObject& screen, UIFunctionality& actions, const ScreenTexts& 
                         OneDecimal(c.moveSpeed);
     if (gift) stats += "\n" + gift->UpgradeShortDescription;
     Text& lines =
-        ScreenLayout::Body(o, "Stats", {{inner, 130}, {0.5f, 1}, {0.5f, 1}, {0, -228}}, stats, s);
-    lines.fontSize = s.bodySize * 0.75f;
+        ScreenLayout::Body(o, "Stats", {{inner, 148}, {0.5f, 1}, {0.5f, 1}, {0, -228}}, stats, s);
+    lines.fontSize = s.bodySize * 0.7f;
     lines.verticalAlignment = VerticalAlignment::Top;
     Button& select = ScreenLayout::MakeButton(o, "SelectButton",
                                               {{inner - 20, 70}, {0.5f, 0}, {0.5f, 0}, {0, 20}},
                                               t.Text("select"), s, s.buttonTextSize * 0.9f);
-    ScreenLayout::Bind(select, actions, "SelectCharacterAndStart", index);
+    ScreenLayout::Bind(select, actions, &UIFunctionality::SelectCharacterAndStart, index);
     return {&select, nullptr};
 }
 
@@ -153,9 +155,14 @@ void CharacterSelectScreen::Build(const ScreenTexts& t) {
     UIFunctionality& actions = ScreenLayout::Actions(screen);
     Button& back = ScreenLayout::MakeButton(
         screen, "BackButton", {{220, 70}, {0, 1}, {0, 0.5f}, {40, -78}}, t.Text("back"), s);
-    ScreenLayout::Bind(back, actions, "GoToTitle");
+    ScreenLayout::Bind(back, actions, &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
 
+    // The cards and hints stand on the 1920 x 1080 frame the 3D view is matched to, so that each
+    // card stays under its pedestal whatever the window's shape.
+    GameObject& stage = WidgetFactory::Widget(
+        screen, "Stage",
+        {{Canvas::kReferenceWidth, Canvas::kReferenceHeight}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}});
     const std::vector<CharacterCard>& cards = t.characters;
     int count = static_cast<int>(cards.size());
     float spacing = std::min(380.0f, 1840.0f / static_cast<float>(std::max(count, 1)));
@@ -167,7 +174,7 @@ void CharacterSelectScreen::Build(const ScreenTexts& t) {
         const CharacterCard& c = cards[static_cast<size_t>(i)];
         float centreX = spacing * (static_cast<float>(i) - 0.5f * static_cast<float>(count - 1));
         GameObject& model = Pedestal(c, WorldX(centreX), t.pedestalSpin, s);
-        Card card = BuildCard(screen, actions, t, c, i, centreX, width);
+        Card card = BuildCard(stage, actions, t, c, i, centreX, width);
         if (!c.gated) {
             if (!first) first = card.button;
             continue;
@@ -177,12 +184,12 @@ void CharacterSelectScreen::Build(const ScreenTexts& t) {
             gates.BramModel = Ref<GameObject>(model);
             gates.BramButton = Ref<Button>(*card.button);
             gates.BramUnlockCondition =
-                Ref<GameObject>(LockHint(screen, t.Text("bramHint"), centreX, width, s));
+                Ref<GameObject>(LockHint(stage, t.Text("bramHint"), centreX, width, s));
         } else if (gatedSeen == 1) {
             gates.YsaModel = Ref<GameObject>(model);
             gates.YsaButton = Ref<Button>(*card.button);
             gates.YsaUnlockCondition =
-                Ref<GameObject>(LockHint(screen, t.Text("ysaHint"), centreX, width, s));
+                Ref<GameObject>(LockHint(stage, t.Text("ysaHint"), centreX, width, s));
         }
         ++gatedSeen;
     }

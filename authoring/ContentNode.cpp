@@ -1,7 +1,9 @@
 #include "authoring/ContentNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace orvo {
@@ -52,6 +54,36 @@ bool ParseHexColor(const std::string& text, Color& out) {
     return true;
 }
 
+// Where the parser stopped (`byte` counts from 1), in a designer's terms: the line, the column
+// and the text found there.
+std::string SyntaxProblem(const std::string& text, size_t byte) {
+    size_t at = byte > 0 ? byte - 1 : 0;
+    if (at >= text.size()) return "the file ends before the JSON in it is complete";
+    // npos + 1 is 0: the first line starts the text.
+    size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;
+    auto line =
+        1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n');
+    size_t lineEnd = std::min(text.find('\n', at), text.size());
+    std::string found = text.substr(at, std::min<size_t>(20, lineEnd - at));
+    return "unexpected text at line " + std::to_string(line) + ", column " +
+           std::to_string(at - lineStart + 1) + ": " +
+           (found.empty() ? std::string("the end of the line") : "'" + found + "'") +
+           " (a missing or extra comma, bracket, brace or quote before it?)";
+}
+
+std::string OutOfFloatRange(double v) {
+    std::ostringstream msg;
+    msg << v << " is out of range (at most " << std::numeric_limits<float>::max() << " either way)";
+    return msg.str();
+}
+
+// A number that fits a 32-bit float; anything else is named with its value.
+bool FiniteFloat(const nlohmann::json& j, float& out) {
+    double v = j.get<double>();
+    out = static_cast<float>(v);
+    return std::isfinite(out);
+}
+
 }  // namespace
 
 ContentNode ContentNode::LoadFile(const std::string& path, const std::string& label,
@@ -68,7 +100,7 @@ ContentNode ContentNode::LoadFile(const std::string& path, const std::string& la
         *doc = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/true,
                                      /*ignore_comments=*/true);
     } catch (const nlohmann::json::parse_error& e) {
-        errors.Add(label + ": not valid JSON: " + e.what());
+        errors.Add(label + ": not valid JSON: " + SyntaxProblem(text.str(), e.byte));
         *doc = nlohmann::json::object();
     }
     if (!doc->is_object()) {
@@ -117,8 +149,12 @@ float ContentNode::Float(std::string_view key, std::optional<float> fallback, fl
         Fail(key, std::string("expected a number, found ") + TypeName(*j));
         return fallback.value_or(0.0f);
     }
-    float v = j->get<float>();
-    if (!std::isfinite(v) || v < min || v > max) {
+    float v = 0.0f;
+    if (!FiniteFloat(*j, v)) {
+        Fail(key, OutOfFloatRange(j->get<double>()));
+        return fallback.value_or(0.0f);
+    }
+    if (v < min || v > max) {
         std::ostringstream msg;
         msg << v << " is out of range";
         if (min != kNoMin && max != kNoMax)
@@ -128,7 +164,7 @@ float ContentNode::Float(std::string_view key, std::optional<float> fallback, fl
         else if (max != kNoMax)
             msg << " (at most " << max << ")";
         Fail(key, msg.str());
-        return fallback.value_or(std::isfinite(v) ? (v < min ? min : max) : 0.0f);
+        return fallback.value_or(v < min ? min : max);
     }
     return v;
 }
@@ -144,10 +180,17 @@ int ContentNode::Int(std::string_view key, std::optional<int> fallback, int min,
                       (j->is_number() ? "a fraction" : TypeName(*j)));
         return fallback.value_or(0);
     }
+    const std::string range =
+        " is out of range (" + std::to_string(min) + " to " + std::to_string(max) + ")";
+    // Above the largest signed value the number would wrap to a negative one.
+    if (j->is_number_unsigned() &&
+        j->get<unsigned long long>() > static_cast<unsigned long long>(max)) {
+        Fail(key, std::to_string(j->get<unsigned long long>()) + range);
+        return fallback.value_or(max);
+    }
     long long v = j->get<long long>();
     if (v < min || v > max) {
-        Fail(key, std::to_string(v) + " is out of range (" + std::to_string(min) + " to " +
-                      std::to_string(max) + ")");
+        Fail(key, std::to_string(v) + range);
         return fallback.value_or(v < min ? min : max);
     }
     return static_cast<int>(v);
@@ -211,12 +254,8 @@ Vector3 ContentNode::Vector3Value(std::string_view key, std::optional<Vector3> f
         if (!fallback) Fail(key, "missing (expected [x, y, z])");
         return fallback.value_or(Vector3{});
     }
-    if (j->is_array() && j->size() == 3 && (*j)[0].is_number() && (*j)[1].is_number() &&
-        (*j)[2].is_number()) {
-        Vector3 v{(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()};
-        if (std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) return v;
-    }
-    Fail(key, "expected three numbers [x, y, z]");
+    float parts[3] = {};
+    if (NumberParts(*j, key, parts, 3)) return {parts[0], parts[1], parts[2]};
     return fallback.value_or(Vector3{});
 }
 
@@ -226,11 +265,28 @@ Vector2 ContentNode::Vector2Value(std::string_view key, std::optional<Vector2> f
         if (!fallback) Fail(key, "missing (expected [x, y])");
         return fallback.value_or(Vector2{});
     }
-    if (j->is_array() && j->size() == 2 && (*j)[0].is_number() && (*j)[1].is_number()) {
-        return {(*j)[0].get<float>(), (*j)[1].get<float>()};
-    }
-    Fail(key, "expected two numbers [x, y]");
+    float parts[2] = {};
+    if (NumberParts(*j, key, parts, 2)) return {parts[0], parts[1]};
     return fallback.value_or(Vector2{});
+}
+
+bool ContentNode::NumberParts(const nlohmann::json& j, std::string_view key, float* parts,
+                              size_t count) const {
+    const char* shape = count == 3 ? "[x, y, z]" : "[x, y]";
+    bool numbers = j.is_array() && j.size() == count;
+    for (size_t i = 0; numbers && i < count; ++i) numbers = j[i].is_number();
+    if (!numbers) {
+        Fail(key, std::string("expected ") + (count == 3 ? "three" : "two") + " numbers " + shape);
+        return false;
+    }
+    static constexpr const char* kAxes[] = {"x", "y", "z"};
+    for (size_t i = 0; i < count; ++i) {
+        if (!FiniteFloat(j[i], parts[i])) {
+            Fail(key, std::string(kAxes[i]) + ": " + OutOfFloatRange(j[i].get<double>()));
+            return false;
+        }
+    }
+    return true;
 }
 
 int ContentNode::Choice(std::string_view key, std::initializer_list<std::string_view> choices,

@@ -65,6 +65,12 @@ class ContentNode {
     // ("menu gameplay_even ..."), in order.
     static std::vector<std::string> Words(const std::string& text);
 
+    // The same node, reporting to `errors`: a second reader of fields another loader owns reads
+    // them into a sink of its own, so that each fault is reported once, by its owner.
+    ContentNode ReportingTo(ContentErrors& errors) const {
+        return ContentNode(doc_, value_, file_, path_, &errors);
+    }
+
     // Records a problem about this node or one of its fields.
     void Fail(std::string_view key, std::string_view problem) const;
     const std::string& path() const { return path_; }
@@ -80,6 +86,9 @@ class ContentNode {
           path_(std::move(path)),
           errors_(errors) {}
     const nlohmann::json* Find(std::string_view key) const;
+    // Reads an array of `count` numbers that each fit a 32-bit float, or records why not.
+    bool NumberParts(const nlohmann::json& j, std::string_view key, float* parts,
+                     size_t count) const;
     std::string FieldPath(std::string_view key) const;
 
     std::shared_ptr<const nlohmann::json> doc_;

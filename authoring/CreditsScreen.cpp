@@ -13,10 +13,10 @@ void CreditsScreen::Build(const ScreenTexts& t) {
     ScreenLayout::Backdrop(screen, s);
     ScreenLayout::Heading(screen, t.Text("creditsHeading"), s);
     Text& name =
-        WidgetFactory::Label(screen, "GameName", {{1200, 140}, {0.5f, 1}, {0.5f, 0.5f}, {0, -245}},
+        WidgetFactory::Label(screen, "GameName", {{1200, 160}, {0.5f, 1}, {0.5f, 0.5f}, {0, -260}},
                              t.Text("gameName"), s.titleSize * 0.55f);
     name.color = s.accent;
-    float y = -345.0f;
+    float y = -360.0f;
     for (const CreditLine& line : t.credits) {
         if (!line.role.empty()) {
             Text& role = ScreenLayout::Body(
@@ -31,18 +31,22 @@ void CreditsScreen::Build(const ScreenTexts& t) {
     }
     Button& back = ScreenLayout::MakeButton(
         screen, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {0, 60}}, t.Text("back"), s);
-    ScreenLayout::Bind(back, ScreenLayout::Actions(screen), "GoToTitle");
+    ScreenLayout::Bind(back, ScreenLayout::Actions(screen), &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
     ScreenLayout::FirstSelection(back);
 }
 
 void CreditsScreen::BuildOptionsBackdrop(const ScreenTexts& t) {
+    // The game's name in a band low enough to stay clear of the title the options panel over it
+    // brings.
+    const float band = t.style.optionsBandHeight;
     GameObject& screen = ScreenLayout::Screen("OptionsCanvas");
-    ScreenLayout::Backdrop(screen, t.style);
-    Text& name =
-        WidgetFactory::Label(screen, "GameName", {{1200, 140}, {0.5f, 1}, {0.5f, 0.5f}, {0, -78}},
-                             t.Text("gameName"), t.style.headingSize);
+    ScreenLayout::Backdrop(screen, t.style, true, true, band);
+    Text& name = WidgetFactory::Label(screen, "GameName",
+                                      {{1200, band}, {0.5f, 1}, {0.5f, 0.5f}, {0, -band * 0.5f}},
+                                      t.Text("gameName"), t.style.headingSize);
     name.color = t.style.accent;
+    ScreenLayout::NavigationHint(screen, t);
 }
 
 }  // namespace orvo

@@ -61,12 +61,6 @@ struct TurretData {
     Vector3 attackOffset{0.0f, 1.0f, 0.8f};
 };
 
-struct StrikeData {
-    const EntityAttack* attack = nullptr;
-    float Interval = 5.0f;
-    float Range = 14.0f;
-};
-
 struct EnemyData {
     std::string name;
     Kind kind = Kind::Roaming;
@@ -83,7 +77,7 @@ struct EnemyData {
     size_t flashPart = 0;
     AgentData agent;
     TurretData turret;
-    std::optional<StrikeData> strike;
+    std::optional<StrikeCasterValues> strike;
     // The death burst's colour and size; the colour defaults to the first part's.
     Color burstColor = Color::white();
     float burstSize = 1.0f;
@@ -250,8 +244,8 @@ EnemyData ReadEnemy(const ContentNode& n) {
     if (n.Has("strike")) {
         ContentNode s = n.Object("strike");
         s.ExpectOnly({"attack", "Interval", "Range"});
-        StrikeData strike;
-        strike.attack = ReadAttackName(s, "attack");
+        StrikeCasterValues strike;
+        strike.Attack = ReadAttackName(s, "attack");
         strike.Interval = s.Float("Interval", {}, 0.1f);
         strike.Range = s.Float("Range", strike.Range, 0.1f);
         e.strike = strike;
@@ -363,9 +357,7 @@ void BuildEnemy(GameObject& o, const EnemyData& s) {
     burst.Size = s.burstSize;
     if (s.strike) {
         StrikeCaster& caster = o.AddComponent<StrikeCaster>();
-        caster.Attack = s.strike->attack;
-        caster.Interval = s.strike->Interval;
-        caster.Range = s.strike->Range;
+        static_cast<StrikeCasterValues&>(caster) = *s.strike;
     }
 }
 

@@ -1,8 +1,15 @@
 #include "authoring/GameSetup.h"
 
+#include <memory>
+#include <string>
+
+#include "Scripts/CharacterGates.h"
 #include "Scripts/Sandbox/BusyMomentStager.h"
+#include "Scripts/SaveFile.h"
+#include "Scripts/Singletons/FileManager.h"
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
+#include "authoring/CharacterContent.h"
 #include "authoring/ContentErrors.h"
 #include "authoring/ContentLibrary.h"
 #include "authoring/GameContent.h"
@@ -11,6 +18,7 @@
 #include "authoring/SandboxScreen.h"
 #include "authoring/ServiceBuilder.h"
 #include "authoring/TitleScreen.h"
+#include "platform/core/Application.h"
 #include "platform/core/SceneManager.h"
 
 namespace orvo {
@@ -24,15 +32,43 @@ void GameSetup::Prepare(bool sandbox, int character, const std::string& contentF
     SceneManager::LoadScene(sandbox ? SandboxScreen::kName : TitleScreen::kName);
 }
 
-void GameSetup::PrepareRun(int character) {
-    PrepareRun(character, GameContent::DefaultFolder());
+namespace {
+
+// A run asked for on the command line plays only a character the save has opened, as the
+// character selection would.
+void RefuseLockedCharacter(int character) {
+    const auto& roster = ContentLibrary::Get().characters();
+    if (!roster[static_cast<size_t>(character)].gated) return;
+    int gate = 0;
+    for (int i = 0; i < character; ++i) gate += roster[static_cast<size_t>(i)].gated ? 1 : 0;
+    FileManager* files = FileManager::instance();
+    std::string path =
+        Application::persistentDataPath() + "/Orvo" + (files ? files->version : "1") + ".save";
+    std::string why;
+    std::unique_ptr<SaveFile> record = CharacterGates::ReadStored(path, why);
+    if (CharacterGates::IsOpen(gate, record.get())) return;
+    const auto& profiles = CharacterContent::Profiles();
+    std::string unlock = static_cast<size_t>(character) < profiles.size()
+                             ? profiles[static_cast<size_t>(character)].unlock
+                             : std::string();
+    throw ContentError("--character " + std::to_string(character) + ": " +
+                       roster[static_cast<size_t>(character)].name + " is locked on this save. " +
+                       unlock + (unlock.empty() ? "" : " ") +
+                       "--all-characters opens every character (developers only).");
 }
 
-void GameSetup::PrepareRun(int character, const std::string& contentFolder) {
+}  // namespace
+
+void GameSetup::PrepareRun(int character, bool openLocked) {
+    PrepareRun(character, GameContent::DefaultFolder(), openLocked);
+}
+
+void GameSetup::PrepareRun(int character, const std::string& contentFolder, bool openLocked) {
     PrepareServicesAndScreens(character, contentFolder);
+    if (!openLocked) RefuseLockedCharacter(character);
     // Developer screenshots only: nothing happens unless the environment asks for it.
     BusyMomentStager::InstallIfAsked();
-    GameManager::instance()->Invoke("StartGame", 0.0f);
+    GameManager::instance()->Invoke(&GameManager::StartGame, 0.0f);
 }
 
 void GameSetup::PrepareServicesAndScreens(int character, const std::string& contentFolder) {

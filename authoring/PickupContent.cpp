@@ -8,6 +8,7 @@
 #include "Scripts/HeartDrop.h"
 #include "Scripts/Misc/ExpDrop.h"
 #include "Scripts/Misc/PickupGlow.h"
+#include "Scripts/Singletons/PoolKeys.h"
 #include "Scripts/SkillPointDrop.h"
 #include "Scripts/Vase.h"
 #include "authoring/ContentLibrary.h"
@@ -108,7 +109,8 @@ void LoadVase(const ContentNode& n) {
     n.ExpectOnly({"name", "poolCount", "radius", "height", "parts", "BreakSound", "PossibleDrops"});
     auto vase = std::make_shared<VaseLook>();
     vase->name = n.String("name");
-    if (vase->name != "Vase") n.Fail("name", "must be \"Vase\", the name the spawn director pulls");
+    if (vase->name != PoolKeys::Vase)
+        n.Fail("name", "must be \"Vase\", the name the spawn director pulls");
     int count = n.Int("poolCount", {}, 0, kMaxPoolCount);
     vase->radius = n.Float("radius", vase->radius, 0.05f, 10.0f);
     vase->height = n.Float("height", vase->height, 0.1f, 20.0f);

@@ -30,11 +30,11 @@ HitboxDesign PooledObjectContent::ReadHitbox(const ContentNode& node) {
         h.radius = node.Float("radius", {}, 0.01f);
         if (h.shape == HitboxDesign::Shape::Capsule) h.height = node.Float("height", {}, 0.01f);
     }
-    h.DamageModifier = node.Float("DamageModifier", 1.0f, 0.0f);
-    h.Deflectable = node.Bool("Deflectable", false);
-    h.hits = node.Int("hits", 0, 0);
-    h.flickerrate = node.Float("flickerrate", 0.0f, 0.0f);
-    h.canHealAttacker = node.Bool("canHealAttacker", false);
+    h.DamageModifier = node.Float("DamageModifier", h.DamageModifier, 0.0f);
+    h.Deflectable = node.Bool("Deflectable", h.Deflectable);
+    h.hits = node.Int("hits", h.hits, 0);
+    h.flickerrate = node.Float("flickerrate", h.flickerrate, 0.0f);
+    h.canHealAttacker = node.Bool("canHealAttacker", h.canHealAttacker);
     return h;
 }
 
@@ -105,11 +105,7 @@ const Template& PooledObjectContent::Register(PooledObjectDesign object) {
         if (s.hitbox) {
             Collider& trigger = AddTrigger(o, *s.hitbox);
             hitbox = &o.AddComponent<EntityHitbox>(&trigger, std::move(renderers));
-            hitbox->DamageModifier = s.hitbox->DamageModifier;
-            hitbox->Deflectable = s.hitbox->Deflectable;
-            hitbox->hits = s.hitbox->hits;
-            hitbox->flickerrate = s.hitbox->flickerrate;
-            hitbox->canHealAttacker = s.hitbox->canHealAttacker;
+            static_cast<EntityHitboxValues&>(*hitbox) = *s.hitbox;
         }
         if (s.bullet && hitbox) {
             GameObject& carrot = CreateGameObject("Carrot", &o.transform());

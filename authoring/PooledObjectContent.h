@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Entity/EntityHitbox.h"
 #include "authoring/ContentNode.h"
 #include "authoring/PrimitiveModel.h"
 #include "platform/core/Template.h"
@@ -14,19 +15,15 @@ namespace orvo {
 class GameObject;
 class Collider;
 
-// The trigger volume of a hitbox and the hitbox's authored values.
-struct HitboxDesign {
+// The trigger volume of a hitbox and the hitbox's authored values (with the component's
+// defaults).
+struct HitboxDesign : EntityHitboxValues {
     enum class Shape { Box, Sphere, Capsule };
     Shape shape = Shape::Sphere;
     Vector3 center{};
     Vector3 size{1.0f, 1.0f, 1.0f};  // box
     float radius = 0.5f;             // sphere, capsule
     float height = 2.0f;             // capsule
-    float DamageModifier = 1.0f;
-    bool Deflectable = false;
-    int hits = 0;
-    float flickerrate = 0.0f;
-    bool canHealAttacker = false;
 };
 
 // A projectile that flies toward a point `carrotDistance` ahead of it.

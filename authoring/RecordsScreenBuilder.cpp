@@ -53,7 +53,7 @@ void RecordsScreenBuilder::Build(const ScreenTexts& t) {
 
     Button& back = ScreenLayout::MakeButton(
         screen, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {0, 60}}, t.Text("back"), s);
-    ScreenLayout::Bind(back, ScreenLayout::Actions(screen), "GoToTitle");
+    ScreenLayout::Bind(back, ScreenLayout::Actions(screen), &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
     ScreenLayout::FirstSelection(back);
 }

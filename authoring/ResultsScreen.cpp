@@ -10,7 +10,7 @@ namespace orvo {
 
 namespace {
 
-constexpr float kRowHeight = 78.0f;
+constexpr float kRowHeight = 66.0f;
 
 // One line of the results panel: the caption on the left, the value on the right.
 Text& Row(GameObject& panel, int index, const std::string& caption, const ScreenStyle& s,
@@ -23,10 +23,10 @@ Text& Row(GameObject& panel, int index, const std::string& caption, const Screen
         stripe.a = 0.6f;
         row.AddComponent<Image>(stripe, WidgetFactory::Rounded()).raycastTarget = false;
     }
-    Text& label = ScreenLayout::Body(row, "Caption", {{600, 60}, {0, 0.5f}, {0, 0.5f}, {30, 0}},
+    Text& label = ScreenLayout::Body(row, "Caption", {{520, 54}, {0, 0.5f}, {0, 0.5f}, {30, 0}},
                                      caption, s, TextAlignment::Left);
     label.color = s.muted;
-    Text& value = ScreenLayout::Body(row, "Value", {{360, 60}, {1, 0.5f}, {1, 0.5f}, {-30, 0}}, "",
+    Text& value = ScreenLayout::Body(row, "Value", {{460, 54}, {1, 0.5f}, {1, 0.5f}, {-30, 0}}, "",
                                      s, TextAlignment::Right);
     value.fontSize = s.bodySize * 1.2f;
     value.color = valueColor;
@@ -43,26 +43,29 @@ void ResultsScreen::Build(const ScreenTexts& t) {
     results.ResultsHeader = Ref<Text>(ScreenLayout::Heading(screen, t.Text("resultsHeading"), s));
 
     Image& panel =
-        WidgetFactory::Panel(screen, "Panel", {{1080, 560}, {0.5f, 1}, {0.5f, 1}, {0, -200}},
+        WidgetFactory::Panel(screen, "Panel", {{1080, 580}, {0.5f, 1}, {0.5f, 1}, {0, -190}},
                              s.panel, WidgetFactory::Rounded());
     GameObject& p = panel.gameObject();
     Color plain = s.buttonText;
     results.RunDuration = Ref<Text>(Row(p, 0, t.Text("runTime"), s, plain));
     results.SkillPoints = Ref<Text>(Row(p, 1, t.Text("pointsGained"), s, s.gold));
-    results.EnemiesSlain = Ref<Text>(Row(p, 2, t.Text("enemiesSlain"), s, plain));
-    results.HighestDamage = Ref<Text>(Row(p, 3, t.Text("highestDamage"), s, plain));
-    results.Level = Ref<Text>(Row(p, 4, t.Text("level"), s, plain));
-    results.EXP = Ref<Text>(Row(p, 5, t.Text("experience"), s, s.accent));
+    results.PickedUp = Ref<Text>(Row(p, 2, t.Text("pointsPickedUp"), s, s.gold));
+    results.EnemiesSlain = Ref<Text>(Row(p, 3, t.Text("enemiesSlain"), s, plain));
+    results.HighestDamage = Ref<Text>(Row(p, 4, t.Text("highestDamage"), s, plain));
+    results.Level = Ref<Text>(Row(p, 5, t.Text("level"), s, plain));
+    results.EXP = Ref<Text>(Row(p, 6, t.Text("experience"), s, s.accent));
+    results.KilledBy = Ref<Text>(Row(p, 7, t.Text("killedBy"), s, plain));
+    results.SurvivedText = t.Text("survived");
 
     UIFunctionality& actions = ScreenLayout::Actions(screen);
     Button& shop = ScreenLayout::MakeButton(screen, "ShopButton",
                                             {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-310, 90}},
                                             t.Text("toShop"), s);
-    ScreenLayout::Bind(shop, actions, "GoToSkillPoints");
+    ScreenLayout::Bind(shop, actions, &UIFunctionality::GoToSkillPoints);
     Button& title = ScreenLayout::MakeButton(screen, "TitleButton",
                                              {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {310, 90}},
                                              t.Text("toTitle"), s);
-    ScreenLayout::Bind(title, actions, "GoToTitle");
+    ScreenLayout::Bind(title, actions, &UIFunctionality::GoToTitle);
     ScreenLayout::FirstSelection(shop);
     ScreenLayout::BackPath(screen, title);
 }

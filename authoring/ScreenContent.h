@@ -28,6 +28,28 @@ struct ScreenStyle {
     float bodySize = 34.0f;
     Vector2 buttonSize{560, 84};
     float buttonSpacing = 100.0f;
+    // Rows of the options pages, whose labels carry the setting's value: wider and closer than
+    // menu buttons, the first one this high above the middle.
+    Vector2 optionRowSize{820, 72};
+    float optionRowSpacing = 82.0f;
+    float optionsTop = 200.0f;
+    float bandHeight = 156.0f;
+    float optionsBandHeight = 120.0f;
+    // The glow behind a screen's content keeps this far from the sides and the bottom (and the
+    // top of a screen without a band).
+    Vector2 glowInset{80, 24};
+    // The title: the name's centre and the tagline's below the top, the first button's height
+    // above the middle, the badge's offset from the top centre.
+    float titleNameY = -200.0f;
+    float titleTaglineY = -370.0f;
+    float titleButtonsTop = 90.0f;
+    Vector2 badgePosition{600, -120};
+    // The game-over and victory buttons stand this far below the middle, clear of where the
+    // player fell.
+    float endButtonsY = -200.0f;
+    // The pause menu's list of owned upgrades: its left edge right of the middle, its width.
+    float ownedListLeft = 330.0f;
+    float ownedListWidth = 600.0f;
 };
 
 // What the character selection shows of one character, read from characters.json beside the
@@ -41,6 +63,16 @@ struct CharacterCard {
     bool gated = false;
     std::vector<PrimitivePart> parts;
 };
+
+// A button of the title menu: the name of its object, the key of its text and the action of
+// the screen (an operation of UIFunctionality) it is bound to.
+struct MenuButton {
+    std::string name;
+    std::string text;
+    std::string action;
+};
+// The title menu when screens.json lists none.
+const std::vector<MenuButton>& DefaultTitleMenu();
 
 struct CreditLine {
     std::string role;
@@ -56,6 +88,7 @@ struct ScreenTexts {
     std::map<std::string, std::string, std::less<>> blurbs;
     std::vector<CharacterCard> characters;
     float pedestalSpin = 30.0f;
+    std::vector<MenuButton> titleMenu = DefaultTitleMenu();
 
     // The text under `key`; the key must be one of the known ones.
     const std::string& Text(std::string_view key) const;

@@ -1,11 +1,13 @@
 #include "authoring/ScreenLayout.h"
 
+#include "Scripts/Menu.h"
 #include "Scripts/Misc/PlayButtonSound.h"
 #include "Scripts/UI/BackButtonFunctionality.h"
 #include "Scripts/UI/SelectIfControllerConnected.h"
 #include "Scripts/UIFunctionality.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 
 namespace orvo {
 
@@ -13,10 +15,16 @@ namespace {
 
 // Menu actions that change the screen or start a run without a click of their own; their buttons
 // answer with the select sound instead, so that every menu button is heard.
-bool IsSilentAction(const std::string& operation) {
-    for (const char* silent : {"GoToTitle", "GoToCSS", "SelectCharacterAndStart", "LoopGame",
-                               "GoToResults", "ExitGame", "OnPlayButton"}) {
-        if (operation == silent) return true;
+bool IsSilentAction(const Component& target, const std::string& operation) {
+    int index = target.FindOperation(operation);
+    if (index < 0) return false;
+    const MethodKey& method = target.OperationAt(index).method;
+    for (const MethodKey& silent :
+         {MethodKey::Of(&UIFunctionality::GoToTitle), MethodKey::Of(&UIFunctionality::GoToCSS),
+          MethodKey::Of(&UIFunctionality::SelectCharacterAndStart),
+          MethodKey::Of(&UIFunctionality::LoopGame), MethodKey::Of(&UIFunctionality::GoToResults),
+          MethodKey::Of(&UIFunctionality::ExitGame), MethodKey::Of(&Menu::OnPlayButton)}) {
+        if (method == silent) return true;
     }
     return false;
 }
@@ -45,24 +53,34 @@ UIFunctionality& ScreenLayout::Actions(GameObject& screen) {
     return actions ? *actions : screen.AddComponent<UIFunctionality>();
 }
 
-void ScreenLayout::Backdrop(GameObject& screen, const ScreenStyle& style, bool opaque, bool band) {
+void ScreenLayout::Backdrop(GameObject& screen, const ScreenStyle& style, bool opaque, bool band,
+                            float bandHeight) {
+    // A band's lower edge and the glow under it keep this much apart.
+    constexpr float kBandGap = 8.0f;
+    if (bandHeight <= 0.0f) bandHeight = style.bandHeight;
     if (opaque) {
         Image& back =
             WidgetFactory::Stretched(screen, "Background").AddComponent<Image>(style.background);
         back.raycastTarget = false;
-        // A soft glow behind the middle of the screen keeps it from reading as one flat field.
+        // A soft glow behind the content keeps the screen from reading as one flat field; it
+        // grows with the window, so whatever the screen holds lies wholly on it.
         Color glow = style.band;
         glow.a = 0.55f;
-        WidgetFactory::Panel(screen, "Glow", {{1500, 760}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}},
-                             glow, WidgetFactory::Rounded())
-            .raycastTarget = false;
+        GameObject& area = WidgetFactory::Stretched(screen, "Glow");
+        RectTransform& rt = *area.GetComponent<RectTransform>();
+        rt.insetMin = style.glowInset;
+        rt.insetMax = {style.glowInset.x, band ? bandHeight + kBandGap : style.glowInset.y};
+        area.AddComponent<Image>(glow, WidgetFactory::Rounded()).raycastTarget = false;
     }
     if (!band) return;
-    WidgetFactory::Panel(screen, "Band", {{1920, 156}, {0.5f, 1}, {0.5f, 1}, {}}, style.band)
-        .raycastTarget = false;
-    WidgetFactory::Panel(screen, "BandEdge", {{1920, 4}, {0.5f, 1}, {0.5f, 1}, {0, -156}},
-                         style.accent)
-        .raycastTarget = false;
+    Image& strip = WidgetFactory::Panel(screen, "Band",
+                                        {{1920, bandHeight}, {0.5f, 1}, {0.5f, 1}, {}}, style.band);
+    strip.raycastTarget = false;
+    strip.gameObject().GetComponent<RectTransform>()->stretchWidth = true;
+    Image& edge = WidgetFactory::Panel(
+        screen, "BandEdge", {{1920, 4}, {0.5f, 1}, {0.5f, 1}, {0, -bandHeight}}, style.accent);
+    edge.raycastTarget = false;
+    edge.gameObject().GetComponent<RectTransform>()->stretchWidth = true;
 }
 
 Text& ScreenLayout::Heading(GameObject& parent, const std::string& text, const ScreenStyle& style,
@@ -102,17 +120,26 @@ Button& ScreenLayout::ColumnButton(GameObject& parent, const std::string& name, 
 
 void ScreenLayout::Bind(Button& button, Component& target, const std::string& operation,
                         OperationArg arg) {
-    if (IsSilentAction(operation)) {
+    if (IsSilentAction(target, operation)) {
         GameObject& o = button.gameObject();
         PlayButtonSound* sound = o.GetComponent<PlayButtonSound>();
         if (!sound) sound = &o.AddComponent<PlayButtonSound>();
-        button.onClick.AddBinding(*sound, "PlaySelectSound");
+        button.onClick.AddBinding(*sound, &PlayButtonSound::PlaySelectSound);
     }
     button.onClick.AddBinding(target, operation, std::move(arg));
 }
 
 void ScreenLayout::BackPath(GameObject& holder, Button& back) {
     holder.AddComponent<BackButtonFunctionality>().TargetButton = Ref<Button>(back);
+}
+
+Text& ScreenLayout::NavigationHint(GameObject& screen, const ScreenTexts& texts) {
+    const ScreenStyle& s = texts.style;
+    Text& hint = Body(screen, "Hint", {{1700, 40}, {0.5f, 0}, {0.5f, 0}, {0, 34}},
+                      texts.Text("titleHint"), s);
+    hint.fontSize = s.bodySize * 0.7f;
+    hint.color = s.muted;
+    return hint;
 }
 
 void ScreenLayout::FirstSelection(Button& button) {

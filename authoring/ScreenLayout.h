@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "authoring/ScreenContent.h"
 #include "authoring/WidgetFactory.h"
@@ -22,8 +23,9 @@ class ScreenLayout {
     static UIFunctionality& Actions(GameObject& screen);
     // A full-screen background with a band across the top for the heading; `opaque` false
     // leaves the middle clear for a 3D view behind the canvas.
+    // `bandHeight` 0 takes the style's.
     static void Backdrop(GameObject& screen, const ScreenStyle& style, bool opaque = true,
-                         bool band = true);
+                         bool band = true, float bandHeight = 0.0f);
     static Text& Heading(GameObject& parent, const std::string& text, const ScreenStyle& style,
                          float y = -78.0f);
     static Text& Body(GameObject& parent, const std::string& name, const Placement& at,
@@ -40,8 +42,16 @@ class ScreenLayout {
     // screen change, the start of a run) is preceded by the select sound.
     static void Bind(Button& button, Component& target, const std::string& operation,
                      OperationArg arg = {});
+    // The same for a binding written in C++: `Bind(back, actions, &UIFunctionality::GoToTitle)`.
+    template <class Target, class Self, class... Args>
+    static void Bind(Button& button, Target& target, void (Self::*method)(Args...),
+                     OperationArg arg = {}) {
+        Bind(button, target, std::string(target.OperationName(method)), std::move(arg));
+    }
     // MenuBack (Escape, Backspace, B) selects `back` while this holder is active.
     static void BackPath(GameObject& holder, Button& back);
+    // The line at the foot of a screen on how to get around its menus.
+    static Text& NavigationHint(GameObject& screen, const ScreenTexts& texts);
     // A gamepad user always has a selection: `button` while nothing else is.
     static void FirstSelection(Button& button);
 };

@@ -11,6 +11,9 @@ struct RunPanelStyle {
     Color dimColor{0.02f, 0.02f, 0.04f, 0.72f};
     float titleSize = 96.0f;
     float timerSize = 56.0f;
+    // The timer's top edge below the top of the screen (under the experience bar); the loop
+    // counter and the boss bar follow under it.
+    float timerY = -42.0f;
     Vector2 bossBar{900, 26};
     Color bossBarColor{0.75f, 0.1f, 0.55f, 1};
     Color textColor = Color::white();

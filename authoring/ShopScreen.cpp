@@ -39,7 +39,7 @@ SkillPointButton& Offer(GameObject& content, int index, const Upgrade& upgrade,
     shop.AssignedUpgrade = &upgrade;
     shop.Cost = offer.Cost;
     shop.CostScaleFactor = offer.CostScaleFactor;
-    ScreenLayout::Bind(button, shop, "AddToUpgradeList");
+    ScreenLayout::Bind(button, shop, &SkillPointButton::AddToUpgradeList);
 
     Color well = s.background;
     well.a = 0.8f;
@@ -116,10 +116,10 @@ void ShopScreen::Build(const ScreenTexts& t, const ShopCatalogue& catalogue) {
     Button& refund = ScreenLayout::MakeButton(screen, "RefundButton",
                                               {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {-310, 60}},
                                               t.Text("refundAll"), s);
-    ScreenLayout::Bind(refund, menu, "RefundButton");
+    ScreenLayout::Bind(refund, menu, &SkillPointsMenu::RefundButton);
     Button& back = ScreenLayout::MakeButton(
         screen, "BackButton", {s.buttonSize, {0.5f, 0}, {0.5f, 0}, {310, 60}}, t.Text("back"), s);
-    ScreenLayout::Bind(back, actions, "GoToTitle");
+    ScreenLayout::Bind(back, actions, &UIFunctionality::GoToTitle);
     ScreenLayout::BackPath(screen, back);
     if (!menu.Buttons.empty()) {
         ScreenLayout::FirstSelection(*menu.Buttons.front()->GetComponent<Button>());

@@ -14,13 +14,14 @@ namespace {
 
 Text& GameName(GameObject& screen, const ScreenTexts& t, float y) {
     const ScreenStyle& s = t.style;
-    Text& shadow = WidgetFactory::Label(screen, "NameShadow",
-                                        {{1600, 260}, {0.5f, 1}, {0.5f, 0.5f}, {6, y - 8}},
-                                        t.Text("gameName"), s.titleSize);
-    shadow.color = {0, 0, 0, 0.55f};
-    Text& name =
-        WidgetFactory::Label(screen, "GameName", {{1600, 260}, {0.5f, 1}, {0.5f, 0.5f}, {0, y}},
+    // The line box of the name's font size, with a little room.
+    const Vector2 box{1600, s.titleSize * 1.3f};
+    Text& shadow =
+        WidgetFactory::Label(screen, "NameShadow", {box, {0.5f, 1}, {0.5f, 0.5f}, {6, y - 8}},
                              t.Text("gameName"), s.titleSize);
+    shadow.color = {0, 0, 0, 0.55f};
+    Text& name = WidgetFactory::Label(screen, "GameName", {box, {0.5f, 1}, {0.5f, 0.5f}, {0, y}},
+                                      t.Text("gameName"), s.titleSize);
     name.color = s.accent;
     return name;
 }
@@ -43,15 +44,16 @@ void TitleScreen::Build(const ScreenTexts& t) {
     const ScreenStyle& s = t.style;
     GameObject& screen = ScreenLayout::Screen("TitleCanvas");
     ScreenLayout::Backdrop(screen, s, true, false);
-    GameName(screen, t, -250);
-    Text& tagline = ScreenLayout::Body(
-        screen, "Tagline", {{1600, 50}, {0.5f, 1}, {0.5f, 0.5f}, {0, -400}}, t.Text("tagline"), s);
+    GameName(screen, t, s.titleNameY);
+    Text& tagline = ScreenLayout::Body(screen, "Tagline",
+                                       {{1600, 50}, {0.5f, 1}, {0.5f, 0.5f}, {0, s.titleTaglineY}},
+                                       t.Text("tagline"), s);
     tagline.color = s.muted;
 
     // Authored hidden: the gate shows it once the game has been beaten.
     Image& badge = WidgetFactory::Panel(screen, "BeatenBadge",
-                                        {{420, 64}, {0.5f, 1}, {0.5f, 0.5f}, {640, -60}}, s.gold,
-                                        WidgetFactory::Rounded());
+                                        {{420, 64}, {0.5f, 1}, {0.5f, 0.5f}, s.badgePosition},
+                                        s.gold, WidgetFactory::Rounded());
     Text& badgeText = WidgetFactory::Label(badge.gameObject(), "Text",
                                            {{400, 60}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}},
                                            t.Text("beatenBadge"), s.bodySize);
@@ -61,35 +63,23 @@ void TitleScreen::Build(const ScreenTexts& t) {
         Ref<GameObject>(badge.gameObject()));
 
     UIFunctionality& actions = ScreenLayout::Actions(screen);
-    struct Entry {
-        const char* name;
-        const char* text;
-        const char* action;
-    };
-    const Entry entries[] = {
-        {"PlayButton", "play", "GoToCSS"},
-        {"RecordsButton", "records", "GoToRecords"},
-        {"SkillPointsButton", "skillPoints", "GoToSkillPoints"},
-        {"OptionsButton", "options", "EnterOptionsFromTitle"},
-        {"CreditsButton", "credits", "GoToCredits"},
-        {"QuitButton", "quit", "ExitGame"},
-    };
+    // The buttons and their actions come from screens.json, checked when it was read.
     Button* first = nullptr;
     Button* last = nullptr;
     int row = 0;
-    for (const Entry& e : entries) {
-        Button& b = ScreenLayout::ColumnButton(screen, e.name, row++, 20, t.Text(e.text), s);
+    for (const MenuButton& e : t.titleMenu) {
+        Button& b =
+            ScreenLayout::ColumnButton(screen, e.name, row++, s.titleButtonsTop, t.Text(e.text), s);
         ScreenLayout::Bind(b, actions, e.action);
         if (!first) first = &b;
         last = &b;
     }
-    ScreenLayout::FirstSelection(*first);
-    // Back on the title goes to Quit, which still needs a press.
-    ScreenLayout::BackPath(screen, *last);
-    Text& hint = ScreenLayout::Body(screen, "Hint", {{1700, 40}, {0.5f, 0}, {0.5f, 0}, {0, 10}},
-                                    t.Text("titleHint"), s);
-    hint.fontSize = s.bodySize * 0.7f;
-    hint.color = s.muted;
+    if (first) {
+        ScreenLayout::FirstSelection(*first);
+        // Back on the title goes to the last button (Quit), which still needs a press.
+        ScreenLayout::BackPath(screen, *last);
+    }
+    ScreenLayout::NavigationHint(screen, t);
     Disclaimer(screen, t);
 }
 
@@ -101,7 +91,7 @@ void TitleScreen::BuildSplash(const ScreenTexts& t) {
     Menu& menu = screen.AddComponent<Menu>();
     Button& start =
         ScreenLayout::ColumnButton(screen, "StartButton", 0, -160, t.Text("bootPrompt"), s);
-    ScreenLayout::Bind(start, menu, "OnPlayButton");
+    ScreenLayout::Bind(start, menu, &Menu::OnPlayButton);
     ScreenLayout::FirstSelection(start);
     ScreenLayout::BackPath(screen, start);
     Disclaimer(screen, t);

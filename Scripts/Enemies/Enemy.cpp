@@ -121,7 +121,7 @@ void Enemy::HitmarkStart() {
     if (!r) return;
     r->material().color = Color::red();
     // Earlier flashes are not cancelled: the first of a series of hits ends the red.
-    Invoke("HitmarkEnd", kFlashSeconds);
+    Invoke(&Enemy::HitmarkEnd, kFlashSeconds);
 }
 
 void Enemy::HitmarkEnd() {

@@ -12,6 +12,7 @@
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Singletons/PoolKeys.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "platform/core/Debug.h"
@@ -60,7 +61,8 @@ void Paint(DamageNumber* label, Color color) {
 // A spark where a landed hit meets its victim, in the colour of the side that dealt it. Visual
 // only: it draws no random number and an empty pool just skips it.
 void Spark(Vector3 at, Color side) {
-    if (PooledEffect* spark = PooledEffect::Spawn("HitSpark", at + Vector3(0.0f, 1.0f, 0.0f))) {
+    if (PooledEffect* spark =
+            PooledEffect::Spawn(PoolKeys::HitSpark, at + Vector3(0.0f, 1.0f, 0.0f))) {
         spark->Tint(side);
     }
 }
@@ -102,7 +104,7 @@ void Entity::TakeDamage(Entity& E, float Modifier) {
         damage = damage * 2.0f;
     }
 
-    GameObject* number = PullFromPool("DamageNumber");
+    GameObject* number = PullFromPool(PoolKeys::DamageNumber);
     DamageNumber* label = number ? number->GetComponent<DamageNumber>() : nullptr;
 
     float dodge = Mathf::Clamp(stats.DodgeChance, 0.0f, kDodgeCeiling);
@@ -156,12 +158,29 @@ void Entity::Die(Entity& E) {
     E.ProcOnKill();
     Dead = true;
     if (Type != EntityType::Player) return;
+    if (GameManager* game = GameManager::instance(); game && game->KilledBy.empty()) {
+        game->KilledBy = E.DisplayName();
+    }
     if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::DEAD;
     // The marker is required content; a missing one only loses the effect.
-    if (GameObject* marker = PullFromPool("PlayerDead")) {
+    if (GameObject* marker = PullFromPool(PoolKeys::PlayerDead)) {
         marker->transform().SetPosition(WorldPosition() + Vector3(0.0f, 0.5f, 0.0f));
     }
     if (GameObject* body = EntityObject.get()) body->SetActive(false);
+}
+
+std::string Entity::DisplayName() const {
+    const GameObject* body = EntityObject.get();
+    const std::string& name = body ? body->name : gameObject().name;
+    std::string spaced;
+    spaced.reserve(name.size() + 4);
+    for (size_t i = 0; i < name.size(); ++i) {
+        char c = name[i];
+        bool wordStart = c >= 'A' && c <= 'Z' && i > 0 && name[i - 1] >= 'a' && name[i - 1] <= 'z';
+        if (wordStart) spaced.push_back(' ');
+        spaced.push_back(c);
+    }
+    return spaced;
 }
 
 void Entity::LogDamage(float damage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Scripts/Entity/EntityStats.h"
@@ -55,6 +56,10 @@ class Entity : public Component {
     void TickUpgradeCooldowns();
     // The container of `Up` in this entity's list, or nullptr.
     UpgradeContainer* ContainerWithUpgrade(const Upgrade& Up);
+
+    // The name of the object standing for the combatant, its words spaced ("DreadKnight" reads
+    // "Dread Knight").
+    std::string DisplayName() const;
 
     // Seconds of invulnerability left after the last accepted hit.
     float InvulnerableTimeLeft() const { return IFrames.TimeLeft(); }

@@ -11,12 +11,9 @@ namespace orvo {
 class Collider;
 class Entity;
 
-// The trigger volume through which all damage is delivered, owned by one entity. Its counters
-// start over each time an attack stamps it (Initalize).
-class EntityHitbox : public Component {
-  public:
-    // The owner: the attacker in every hit this hitbox applies.
-    Ref<Entity> entity;
+// The authored values of a hitbox with their defaults, in one place: the component's own fields,
+// and where the content reader starts from.
+struct EntityHitboxValues {
     // Passed to TakeDamage; also scales life steal.
     float DamageModifier = 1.0f;
     bool Deflectable = false;
@@ -25,6 +22,14 @@ class EntityHitbox : public Component {
     // Period of the collider's on/off cycle; 0 or less leaves the collider alone.
     float flickerrate = 0.0f;
     bool canHealAttacker = false;
+};
+
+// The trigger volume through which all damage is delivered, owned by one entity. Its counters
+// start over each time an attack stamps it (Initalize).
+class EntityHitbox : public Component, public EntityHitboxValues {
+  public:
+    // The owner: the attacker in every hit this hitbox applies.
+    Ref<Entity> entity;
 
     EntityHitbox() = default;
     // `collider` is the trigger the flicker toggles; `renderers` are tinted by side.

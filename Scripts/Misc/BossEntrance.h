@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Singletons/PoolKeys.h"
 #include "platform/core/Component.h"
 
 namespace orvo {
@@ -9,7 +10,7 @@ namespace orvo {
 // pulled at its feet. The effect carries the roar.
 class BossEntrance : public Component {
   public:
-    static constexpr const char* kEffect = "BossEntrance";
+    static constexpr const char* kEffect = PoolKeys::BossEntrance;
 
     void OnEnable() override;
     void Update() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Singletons/PoolKeys.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"
@@ -13,7 +14,7 @@ class Entity;
 // where it fell. Despawns and the sweep after the boss's death leave no burst.
 class DeathBurstOnDeath : public Component {
   public:
-    static constexpr const char* kEffect = "EnemyDeathBurst";
+    static constexpr const char* kEffect = PoolKeys::EnemyDeathBurst;
 
     Color BurstColor = Color::white();
     float Size = 1.0f;

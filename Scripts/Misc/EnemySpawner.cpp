@@ -5,6 +5,7 @@
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Singletons/PoolKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/math/Mathf.h"
@@ -37,8 +38,8 @@ EnemySpawner::EnemySpawner() {
 
 void EnemySpawner::Start() {
     rate = StartRate;
-    InvokeRepeating("SpawnRepeating", StartRate, StartRate);
-    InvokeRepeating("SpawnVase", kVasePeriod, kVasePeriod);
+    InvokeRepeating(&EnemySpawner::SpawnRepeating, StartRate, StartRate);
+    InvokeRepeating(&EnemySpawner::SpawnVase, kVasePeriod, kVasePeriod);
 }
 
 GameObject* EnemySpawner::PlayerObject() {
@@ -114,7 +115,7 @@ void EnemySpawner::SpawnVase() {
         return;
     }
     ObjectPool* pool = ObjectPool::instance();
-    GameObject* vase = pool ? pool->PullObject("Vase") : nullptr;
+    GameObject* vase = pool ? pool->PullObject(PoolKeys::Vase) : nullptr;
     if (vase) vase->transform().SetPosition(hit.position);
 }
 

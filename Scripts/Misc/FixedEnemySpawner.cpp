@@ -15,7 +15,7 @@ FixedEnemySpawner::FixedEnemySpawner() {
 }
 
 void FixedEnemySpawner::Start() {
-    InvokeRepeating("SpawnRepeating", Rate, Rate);
+    InvokeRepeating(&FixedEnemySpawner::SpawnRepeating, Rate, Rate);
 }
 
 void FixedEnemySpawner::SpawnRepeating() {

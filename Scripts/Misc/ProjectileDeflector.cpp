@@ -7,6 +7,7 @@
 #include "Scripts/Entity/EntityHitbox.h"
 #include "Scripts/Singletons/AudioManager.h"
 #include "Scripts/Singletons/ObjectPool.h"
+#include "Scripts/Singletons/PoolKeys.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
@@ -32,7 +33,7 @@ void ProjectileDeflector::OnTriggerEnter(Collider& other) {
 
 void ProjectileDeflector::ShowRemaining() {
     ObjectPool* pool = ObjectPool::instance();
-    GameObject* number = pool ? pool->PullObject("DamageNumber") : nullptr;
+    GameObject* number = pool ? pool->PullObject(PoolKeys::DamageNumber) : nullptr;
     // Without a label the shield does not break now; the next contact that gets one decides.
     if (!number) return;
     float jitter = Random::Range(-0.25f, 0.25f);

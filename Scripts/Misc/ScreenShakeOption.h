@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Scripts/Singletons/PreferenceKeys.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
@@ -11,7 +12,7 @@ namespace orvo {
 // On unless turned off; a stored value other than 0 reads as on.
 class ScreenShakeOption : public Component {
   public:
-    static constexpr const char* kKey = "ScreenShake";
+    static constexpr const char* kKey = PreferenceKeys::ScreenShake;
 
     Ref<Text> Label;
 

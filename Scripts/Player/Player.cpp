@@ -38,10 +38,10 @@ void Player::Awake() {
     SetShown(OnScreenControls, Application::isMobilePlatform());
     rigidbody = Ref<Rigidbody>(GetComponent<Rigidbody>());
     AttackCooldown.Set(0.0f);
-    moveAction_ = GameManager::Action("Move");
-    aimAction_ = GameManager::Action("Aim");
-    attackAction_ = GameManager::Action("Attack");
-    pauseAction_ = GameManager::Action("Pause");
+    moveAction_ = GameManager::Action(InputSystem::kMove);
+    aimAction_ = GameManager::Action(InputSystem::kAim);
+    attackAction_ = GameManager::Action(InputSystem::kAttack);
+    pauseAction_ = GameManager::Action(InputSystem::kPause);
     if (PlayerData* data = PlayerData::instance()) {
         entity = data->PlayerEntity;
         data->PlayerObject = Ref<GameObject>(gameObject());
@@ -82,7 +82,8 @@ void Player::HandlePauseButton() {
     UIManager* ui = UIManager::instance();
     if (!ui) return;
     if (ui->menuState == MenuState::PAUSE) {
-        ui->menuState = MenuState::GAMEPLAY;
+        // On the leave question the button backs out to the pause page instead of resuming.
+        if (!ui->ReturnToFirstPausePage()) ui->menuState = MenuState::GAMEPLAY;
     } else if (ui->menuState == MenuState::GAMEPLAY) {
         ui->menuState = MenuState::PAUSE;
     }

@@ -38,7 +38,7 @@ void PlayerBars::Update() {
             : 1.0f;
     if (LastCalcHealth >= hp + kFlashThreshold) {
         if (Image* image = HealthbarImage.get()) image->color = Color::red();
-        Invoke("RestoreHealthbarColor", kFlashSeconds);
+        Invoke(&PlayerBars::RestoreHealthbarColor, kFlashSeconds);
     }
     if (GameObject* bar = HealthBar.get()) bar->transform().SetLocalScale({hp, 1.0f, 1.0f});
     if (GameObject* bar = EXPBar.get()) bar->transform().SetLocalScale({xp, 1.0f, 1.0f});

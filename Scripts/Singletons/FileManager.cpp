@@ -1,8 +1,11 @@
 #include "Scripts/Singletons/FileManager.h"
 
+#include <filesystem>
+
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/UI/NoticeBanner.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -19,6 +22,10 @@ constexpr const char* kSaved = "Data Saved";
 // Far above any real record (a few hundred bytes plus four per stored id); a larger file is
 // not a save file of this game and is not read into memory.
 constexpr size_t kMaxSaveBytes = 16u << 20;
+// Held for the whole session beside the save: the save itself is replaced by a rename at every
+// write, so a lock on it would not outlast the first save.
+constexpr const char* kLockSuffix = ".lock";
+constexpr const char* kLeftAsItIs = "; left as it is, and this session's progress is not saved";
 
 using Record = ::orvo::SaveFile;
 
@@ -55,24 +62,39 @@ void FileManager::OnApplicationQuit() {
 }
 
 void FileManager::LoadFile() {
+    writeRefusal_.clear();
+    if (!ClaimFiles()) return;
     std::vector<uint8_t> bytes;
     std::string error;
-    if (DurableFile::ReadExclusive(datapath, kMaxSaveBytes, bytes, error) !=
-        DurableFile::ReadResult::Read) {
-        LoadFailed(error);
-        return;
+    switch (DurableFile::ReadExclusive(datapath, kMaxSaveBytes, bytes, error)) {
+        case DurableFile::ReadResult::Missing:
+            // First start: the first save creates the file.
+            LoadFailed(error);
+            return;
+        case DurableFile::ReadResult::Failed:
+            // What the file holds is unknown (no permission, locked, not a file, an I/O
+            // error): it may be the player's whole progress, so it is left exactly as it is.
+            LoadFailed(error + kLeftAsItIs);
+            KeepStoredFile(error, "Your save file could not be read, so it is left as it is.");
+            return;
+        case DurableFile::ReadResult::TooLarge:
+            RefuseStoredFile(error, bytes, false);
+            return;
+        case DurableFile::ReadResult::Read:
+            break;
     }
     auto stored = std::make_unique<Record>();
     if (!Record::FromStream(bytes, *stored, error)) {
-        // The next save replaces the file; what could not be read is kept beside it.
-        std::string keep = datapath + ".unreadable";
-        std::string keepError;
-        bool kept = DurableFile::Replace(keep, bytes, keepError);
-        LoadFailed(datapath + ": " + error + (kept ? "; kept as " + keep : ""));
+        RefuseStoredFile(datapath + ": " + error, bytes, true);
         return;
     }
     CurrentFile = std::move(stored);
     Debug::Log(kLoaded);
+    if (DurableFile::IsWriteProtected(datapath)) {
+        Debug::LogWarning("save file " + datapath + " is write-protected" + kLeftAsItIs);
+        KeepStoredFile(datapath + " is write-protected",
+                       "Your save file is write-protected: it was read, but not changed.");
+    }
 
     PlayerData* data = PlayerData::instance();
     if (!data) {
@@ -89,11 +111,59 @@ void FileManager::LoadFile() {
     }
 }
 
+bool FileManager::ClaimFiles() {
+    std::string error;
+    switch (filesLock_.Acquire(datapath + kLockSuffix, error)) {
+        case FileLock::Result::Acquired:
+            return true;
+        case FileLock::Result::HeldElsewhere:
+            // Another copy of the game is running on these files: its progress must not be
+            // written over by this one, nor its file read halfway through a write.
+            LoadFailed(error + kLeftAsItIs);
+            KeepStoredFile(error, "Another copy of the game is using your save file.");
+            return false;
+        case FileLock::Result::Failed:
+            // No lock can be made here (a read-only folder, say): the file can still be read,
+            // but nothing would keep a second copy from writing over this one's progress.
+            Debug::LogWarning("save file " + error + kLeftAsItIs);
+            KeepStoredFile(error,
+                           "Your save file cannot be locked against other copies of the game.");
+            return true;
+    }
+    return false;
+}
+
+void FileManager::RefuseStoredFile(const std::string& why, std::span<const uint8_t> bytes,
+                                   bool readWhole) {
+    // The file was examined and is no save of this game: play from a fresh record and let the
+    // next save replace it, but only once its bytes are safe under another name.
+    std::string keptAs, keepError;
+    if (!DurableFile::KeepAside(datapath, bytes, readWhole, keptAs, keepError)) {
+        LoadFailed(why + "; it cannot be kept aside (" + keepError + ")" + kLeftAsItIs);
+        KeepStoredFile(keepError,
+                       "Your save file could not be read or copied, so it is left as it is.");
+        return;
+    }
+    LoadFailed(why + "; kept as " + keptAs);
+    NoticeBanner::Post("Your save file could not be read. It was kept as " +
+                       std::filesystem::path(keptAs).filename().string() +
+                       " and a fresh record begins.");
+}
+
+void FileManager::KeepStoredFile(const std::string& why, const std::string& told) {
+    writeRefusal_ = why;
+    NoticeBanner::Post(told + " Progress made now will not be saved.");
+}
+
 void FileManager::SaveFile() {
     // Before the first frame nothing has been read: writing now would replace the stored
     // progress with a fresh record.
     if (datapath.empty()) {
         Debug::LogWarning("save file: not written before the save service has loaded it");
+        return;
+    }
+    if (!writeRefusal_.empty()) {
+        // The reason was logged and shown at start-up; the progress stays in memory only.
         return;
     }
     UIManager* ui = UIManager::instance();

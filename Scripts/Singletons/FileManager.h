@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 
 #include "Scripts/SaveFile.h"
 #include "Scripts/Singletons/Singleton.h"
+#include "platform/serialization/FileLock.h"
 
 namespace orvo {
 
@@ -25,6 +27,19 @@ class FileManager : public Singleton<FileManager> {
 
     void LoadFile();
     void SaveFile();
+
+    // Why this session must not write the save file (empty when it may): the stored file could
+    // not be read and may hold progress, another copy of the game owns it, or it is
+    // write-protected.
+    const std::string& writeRefusal() const { return writeRefusal_; }
+
+  private:
+    bool ClaimFiles();
+    void RefuseStoredFile(const std::string& why, std::span<const uint8_t> bytes, bool readWhole);
+    void KeepStoredFile(const std::string& why, const std::string& told);
+
+    FileLock filesLock_;
+    std::string writeRefusal_;
 };
 
 }  // namespace orvo

@@ -4,6 +4,7 @@
 #include "Scripts/Singletons/FileManager.h"
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/PlayerData.h"
+#include "Scripts/Singletons/PoolKeys.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -28,7 +29,7 @@ void GameManager::OnEnable() {
 // results or the title must not find that screen switched to VICTORY, so leaving the run's
 // screen drops a prompt still waiting.
 void GameManager::OnSceneLoaded(const Scene& scene) {
-    if (scene.name != kRunScreen) CancelInvoke("VictoryPrompt");
+    if (scene.name != kRunScreen) CancelInvoke(&GameManager::VictoryPrompt);
 }
 
 void GameManager::Update() {
@@ -50,12 +51,12 @@ void GameManager::CloseDamageWindowIfDue() {
 
 void GameManager::BeginVictorySequence() {
     ObjectPool* pool = ObjectPool::instance();
-    GameObject* effect = pool ? pool->PullObject("BossKilledEffect") : nullptr;
+    GameObject* effect = pool ? pool->PullObject(PoolKeys::BossKilledEffect) : nullptr;
     PlayerData* data = PlayerData::instance();
     GameObject* player = data ? data->PlayerObject.get() : nullptr;
     if (effect && player) effect->transform().SetPosition(player->transform().position());
     VictoryPrompted = true;
-    Invoke("VictoryPrompt", 2.5f);
+    Invoke(&GameManager::VictoryPrompt, 2.5f);
 }
 
 void GameManager::VictoryPrompt() {
@@ -76,24 +77,25 @@ void GameManager::StartGame() {
     }
     HighestDamage = 0;
     EnemiesSlain = 0;
+    SkillPointsPickedUp = 0;
+    KilledBy.clear();
     previousTime = 0.0f;
     Loops = 0;
     BossKilled = false;
     if (PlayerData* data = PlayerData::instance()) data->ResetPlayer();
-    // A prompt still pending from the last run's boss must not fire into this one.
-    CancelInvoke("VictoryPrompt");
-    SceneManager::LoadScene(kRunScreen);
-    ResetTimer();
-    if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::GAMEPLAY;
-    if (AudioManager* audio = AudioManager::instance()) audio->PlayGameplayMusic();
-    VictoryPrompted = false;
+    EnterRunScreen();
 }
 
 void GameManager::Loop() {
     BossKilled = false;
     Loops += 1;
     previousTime = previousTime + currentTime;
-    CancelInvoke("VictoryPrompt");
+    EnterRunScreen();
+}
+
+void GameManager::EnterRunScreen() {
+    // A prompt still pending from the last boss must not fire into the new screen.
+    CancelInvoke(&GameManager::VictoryPrompt);
     SceneManager::LoadScene(kRunScreen);
     ResetTimer();
     if (UIManager* ui = UIManager::instance()) ui->menuState = MenuState::GAMEPLAY;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Scripts/Entity/Entity.h"
 #include "Scripts/Singletons/Singleton.h"
 #include "platform/core/Ref.h"
@@ -27,6 +29,11 @@ class GameManager : public Singleton<GameManager> {
     int DPS = 0;
     int HighestDamage = 0;
     int EnemiesSlain = 0;
+    // Skill points picked up from pickups in this run (the results show them beside the award).
+    int SkillPointsPickedUp = 0;
+    // What dealt the player's killing blow in this run, as the player reads it; empty while the
+    // player lives.
+    std::string KilledBy;
     Ref<Entity> BossEntity;
     bool BossKilled = false;
     Ref<PlayerInput> input;
@@ -51,6 +58,9 @@ class GameManager : public Singleton<GameManager> {
     static bool UsingGamepad();
 
   private:
+    // What a new run and a loop share: the run screen loads afresh, the clock restarts, the
+    // state is GAMEPLAY and the gameplay music plays.
+    void EnterRunScreen();
     void CloseDamageWindowIfDue();
     void BeginVictorySequence();
     void OnSceneLoaded(const Scene& scene);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Scripts/Singletons/Singleton.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Template.h"
@@ -55,8 +56,12 @@ class ObjectPool::WaitingList {
     void Reserve(size_t capacity) { ring_.resize(capacity > 0 ? capacity : 1); }
     bool empty() const { return count_ == 0; }
     size_t size() const { return count_; }
-    const Ref<GameObject>& front() const { return ring_[head_]; }
+    const Ref<GameObject>& front() const {
+        ORVO_ASSERT(count_ > 0, "the front of an empty waiting list");
+        return ring_[head_];
+    }
     void PopFront() {
+        ORVO_ASSERT(count_ > 0, "taking from an empty waiting list");
         ring_[head_].reset();
         head_ = (head_ + 1) % ring_.size();
         --count_;

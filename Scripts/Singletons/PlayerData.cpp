@@ -6,6 +6,7 @@
 #include "Scripts/Misc/PooledEffect.h"
 #include "Scripts/Singletons/AudioManager.h"
 #include "Scripts/Singletons/GameManager.h"
+#include "Scripts/Singletons/PoolKeys.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "platform/core/Random.h"
@@ -53,7 +54,7 @@ void PlayerData::ApplyEXP(int amount) {
     if (Entity* entity = PlayerEntity.get()) entity->stats.Level += 1;
     // A flare around the player; it draws nothing, so the offers below are drawn as before.
     if (GameObject* body = PlayerObject.get()) {
-        PooledEffect::Spawn("LevelUpFlare", body->transform().position());
+        PooledEffect::Spawn(PoolKeys::LevelUpFlare, body->transform().position());
     }
     OfferUpgrades();
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(kLevelUpSound);

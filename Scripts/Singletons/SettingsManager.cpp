@@ -1,5 +1,7 @@
 #include "Scripts/Singletons/SettingsManager.h"
 
+#include "Scripts/Singletons/PreferenceKeys.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -37,6 +39,25 @@ void ClampVolume(std::string_view key, float& value) {
     value = clamped;
 }
 
+void MissingValue(std::string_view key, const std::string& used) {
+    Debug::LogWarning("preferences " + PlayerPrefs::filePath() + ": " + std::string(key) +
+                      " is missing or unreadable; using its first-start value " + used);
+}
+
+int StoredInt(std::string_view key, int firstStart) {
+    int value = 0;
+    if (PlayerPrefs::TryGetInt(key, value)) return value;
+    MissingValue(key, std::to_string(firstStart));
+    return firstStart;
+}
+
+float StoredFloat(std::string_view key, float firstStart) {
+    float value = 0.0f;
+    if (PlayerPrefs::TryGetFloat(key, value)) return value;
+    MissingValue(key, std::to_string(firstStart));
+    return firstStart;
+}
+
 }  // namespace
 
 SettingsManager::SettingsManager() {
@@ -68,31 +89,38 @@ void SettingsManager::OnDisable() {
 
 void SettingsManager::LoadSettings() {
     loaded_ = true;
-    if (PlayerPrefs::GetString("SavedSettings").empty()) {
-        WindowMode = 0;
-        VSync = 0;
-        Resolution = 0;
-        Aspect = 0;
-        FPS = 1;
-        SFXVol = 1.0f;
-        MusicVol = 1.0f;
-        MasterVol = Application::isWebPlayer() ? kWebMasterVolume : 1.0f;
-        AimWithMovement = true;
-        Autofire = true;
+    if (PlayerPrefs::GetString(PreferenceKeys::SavedSettings).empty()) {
+        SetFirstStartValues();
         SaveSettings();
         return;
     }
-    Resolution = PlayerPrefs::GetInt("Resolution");
-    Aspect = PlayerPrefs::GetInt("Aspect");
-    WindowMode = PlayerPrefs::GetInt("WindowMode");
-    VSync = PlayerPrefs::GetInt("VSync");
-    FPS = PlayerPrefs::GetInt("FPS");
-    MasterVol = PlayerPrefs::GetFloat("MasterVol");
-    SFXVol = PlayerPrefs::GetFloat("SFXVol");
-    MusicVol = PlayerPrefs::GetFloat("MusicVol");
-    Autofire = intToBool(PlayerPrefs::GetInt("Autofire"));
-    AimWithMovement = intToBool(PlayerPrefs::GetInt("AimWithMove"));
+    // A value that is missing or unreadable (a deleted or damaged line) takes its first-start
+    // value rather than 0, which would mute a volume or turn a control off for good.
+    SetFirstStartValues();
+    Resolution = StoredInt(PreferenceKeys::Resolution, Resolution);
+    Aspect = StoredInt(PreferenceKeys::Aspect, Aspect);
+    WindowMode = StoredInt(PreferenceKeys::WindowMode, WindowMode);
+    VSync = StoredInt(PreferenceKeys::VSync, VSync);
+    FPS = StoredInt(PreferenceKeys::FPS, FPS);
+    MasterVol = StoredFloat(PreferenceKeys::MasterVol, MasterVol);
+    SFXVol = StoredFloat(PreferenceKeys::SFXVol, SFXVol);
+    MusicVol = StoredFloat(PreferenceKeys::MusicVol, MusicVol);
+    Autofire = intToBool(StoredInt(PreferenceKeys::Autofire, boolToInt(Autofire)));
+    AimWithMovement = intToBool(StoredInt(PreferenceKeys::AimWithMove, boolToInt(AimWithMovement)));
     ClampDamagedValues();
+}
+
+void SettingsManager::SetFirstStartValues() {
+    WindowMode = 0;
+    VSync = 0;
+    Resolution = 0;
+    Aspect = 0;
+    FPS = 1;
+    SFXVol = 1.0f;
+    MusicVol = 1.0f;
+    MasterVol = Application::isWebPlayer() ? kWebMasterVolume : 1.0f;
+    AimWithMovement = true;
+    Autofire = true;
 }
 
 // Values no option produces and that would break the window or the mixer: a negative
@@ -103,26 +131,26 @@ void SettingsManager::LoadSettings() {
 // every second refresh are what the formulas give, and both work. An aspect or window mode out
 // of range is absorbed by the rules themselves.
 void SettingsManager::ClampDamagedValues() {
-    ClampInt("Resolution", Resolution, 0, 2147483647);
-    ClampInt("FPS", FPS, 0, 99);
-    ClampInt("VSync", VSync, 0, 2);
-    ClampVolume("MasterVol", MasterVol);
-    ClampVolume("SFXVol", SFXVol);
-    ClampVolume("MusicVol", MusicVol);
+    ClampInt(PreferenceKeys::Resolution, Resolution, 0, 2147483647);
+    ClampInt(PreferenceKeys::FPS, FPS, 0, 99);
+    ClampInt(PreferenceKeys::VSync, VSync, 0, 2);
+    ClampVolume(PreferenceKeys::MasterVol, MasterVol);
+    ClampVolume(PreferenceKeys::SFXVol, SFXVol);
+    ClampVolume(PreferenceKeys::MusicVol, MusicVol);
 }
 
 void SettingsManager::SaveSettings() {
-    PlayerPrefs::SetInt("Resolution", Resolution);
-    PlayerPrefs::SetInt("Aspect", Aspect);
-    PlayerPrefs::SetInt("WindowMode", WindowMode);
-    PlayerPrefs::SetInt("VSync", VSync);
-    PlayerPrefs::SetInt("FPS", FPS);
-    PlayerPrefs::SetFloat("MasterVol", MasterVol);
-    PlayerPrefs::SetFloat("SFXVol", SFXVol);
-    PlayerPrefs::SetFloat("MusicVol", MusicVol);
-    PlayerPrefs::SetInt("Autofire", boolToInt(Autofire));
-    PlayerPrefs::SetInt("AimWithMove", boolToInt(AimWithMovement));
-    PlayerPrefs::SetString("SavedSettings", kSavedMarker);
+    PlayerPrefs::SetInt(PreferenceKeys::Resolution, Resolution);
+    PlayerPrefs::SetInt(PreferenceKeys::Aspect, Aspect);
+    PlayerPrefs::SetInt(PreferenceKeys::WindowMode, WindowMode);
+    PlayerPrefs::SetInt(PreferenceKeys::VSync, VSync);
+    PlayerPrefs::SetInt(PreferenceKeys::FPS, FPS);
+    PlayerPrefs::SetFloat(PreferenceKeys::MasterVol, MasterVol);
+    PlayerPrefs::SetFloat(PreferenceKeys::SFXVol, SFXVol);
+    PlayerPrefs::SetFloat(PreferenceKeys::MusicVol, MusicVol);
+    PlayerPrefs::SetInt(PreferenceKeys::Autofire, boolToInt(Autofire));
+    PlayerPrefs::SetInt(PreferenceKeys::AimWithMove, boolToInt(AimWithMovement));
+    PlayerPrefs::SetString(PreferenceKeys::SavedSettings, kSavedMarker);
 }
 
 void SettingsManager::ApplyGraphicsSettings() {

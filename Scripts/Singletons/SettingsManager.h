@@ -58,6 +58,7 @@ class SettingsManager : public Singleton<SettingsManager> {
     static float VolumeToDecibels(float volume);
 
   private:
+    void SetFirstStartValues();
     void ClampDamagedValues();
 
     // Only the instance that loaded the settings stores them at its deactivation: a duplicate

@@ -27,6 +27,8 @@ constexpr StateRow kStateTable[] = {
     /* VICTORY       */ {false, false, false, true, false, 0.1f},
 };
 
+constexpr std::string_view kMenuIndex = "MenuIndex";
+
 void SetActiveIfSet(const Ref<GameObject>& panel, bool active) {
     if (GameObject* p = panel.get()) p->SetActive(active);
 }
@@ -41,6 +43,7 @@ UIManager::UIManager() {
 void UIManager::Update() {
     if (menuState == MenuState::GAMEPLAY) UpdateGameplayTexts();
     ApplyStateTable();
+    ResetPausePageOutsidePause();
 
     GameManager* gm = GameManager::instance();
     if (gm && gm->isTimerRunning) {
@@ -87,6 +90,19 @@ void UIManager::ApplyStateTable() {
     SetActiveIfSet(VictoryPanel, row.victory);
     if (GameManager* gm = GameManager::instance()) gm->isTimerRunning = row.timerRunning;
     Time::SetTimeScale(row.timeScale);
+}
+
+void UIManager::ResetPausePageOutsidePause() {
+    if (menuState == MenuState::PAUSE || menuState == MenuState::OPTIONS) return;
+    Animator* pages = PauseMenuAnimator.get();
+    if (pages && pages->GetInteger(kMenuIndex) != 0) pages->SetInteger(kMenuIndex, 0);
+}
+
+bool UIManager::ReturnToFirstPausePage() {
+    Animator* pages = PauseMenuAnimator.get();
+    if (!pages || pages->GetInteger(kMenuIndex) == 0) return false;
+    pages->SetInteger(kMenuIndex, 0);
+    return true;
 }
 
 void UIManager::UpdateTimerText() {

@@ -46,6 +46,9 @@ class UIManager : public Singleton<UIManager> {
     void PauseGame();
     void UnpauseGame();
     void UpdateTimerText();
+    // From a page of the pause overlay other than its first back to the first one; false when
+    // the first page is already shown.
+    bool ReturnToFirstPausePage();
 
     // The current state, IDLE when the service does not exist (yet or any more).
     static MenuState CurrentState() {
@@ -58,6 +61,9 @@ class UIManager : public Singleton<UIManager> {
   private:
     void UpdateGameplayTexts();
     void ApplyStateTable();
+    // Outside pause and options the pause overlay waits on its first page, so that a run left
+    // from its leave question pauses on the first page next time.
+    void ResetPausePageOutsidePause();
 };
 
 }  // namespace orvo

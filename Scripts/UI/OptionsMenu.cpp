@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Scripts/Singletons/AudioManager.h"
+#include "Scripts/Singletons/PreferenceKeys.h"
 #include "Scripts/Singletons/SettingsManager.h"
 #include "platform/core/FloatChars.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -48,9 +49,9 @@ OptionsMenu::OptionsMenu() {
 void OptionsMenu::OnEnable() {
     // The sliders show the volumes as last stored, not the service's fields.
     InitializingAudio = true;
-    if (Slider* s = Master.get()) s->SetValue(PlayerPrefs::GetFloat("MasterVol"));
-    if (Slider* s = SFX.get()) s->SetValue(PlayerPrefs::GetFloat("SFXVol"));
-    if (Slider* s = Music.get()) s->SetValue(PlayerPrefs::GetFloat("MusicVol"));
+    if (Slider* s = Master.get()) s->SetValue(PlayerPrefs::GetFloat(PreferenceKeys::MasterVol));
+    if (Slider* s = SFX.get()) s->SetValue(PlayerPrefs::GetFloat(PreferenceKeys::SFXVol));
+    if (Slider* s = Music.get()) s->SetValue(PlayerPrefs::GetFloat(PreferenceKeys::MusicVol));
     InitializingAudio = false;
 }
 

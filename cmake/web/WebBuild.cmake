@@ -27,6 +27,8 @@ set_target_properties(OpenGL::GL PROPERTIES INTERFACE_LINK_OPTIONS
 
 # The game and GoogleTest use exceptions; emscripten turns them off unless asked.
 add_compile_options(-fexceptions)
+# EM_ASM blocks name their arguments $0, $1, ...
+add_compile_options(-Wno-dollar-in-identifier-extension)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sTOTAL_STACK=1048576)
 
 # Programs that CTest runs under node see the machine's own files (content, temporary folders)

@@ -2,8 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <filesystem>
+#include <span>
+#include <system_error>
 #include <vector>
+
+#include "platform/serialization/DurableFile.h"
 
 namespace orvo {
 
@@ -47,11 +51,17 @@ std::string WavWriter::Write(const AudioClip& clip, const std::string& path) {
         float clamped = std::isfinite(s) ? (s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : s)) : 0.0f;
         Put16(bytes, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clamped * 32767.0f))));
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot create " + path;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) return "cannot write " + path;
+    // Through a temporary file: a full disk or a failed write leaves no cut-off WAV that a
+    // player would take for a whole one, and the reason comes back.
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        return "cannot create " + path + ": there is no folder " + folder.string();
+    }
+    std::string error;
+    if (!DurableFile::Replace(
+            path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), error))
+        return error;
     return {};
 }
 

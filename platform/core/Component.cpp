@@ -30,6 +30,13 @@ void Component::CallOperation(std::string_view name, const OperationArg& arg) {
     operations_[index].call(arg);
 }
 
+int Component::FindOperation(const MethodKey& method) const {
+    for (size_t i = 0; i < operations_.size(); ++i) {
+        if (operations_[i].method == method) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void Component::Invoke(std::string_view operation, float delay) {
     int index = FindOperation(operation);
     if (index < 0) {
@@ -37,8 +44,7 @@ void Component::Invoke(std::string_view operation, float delay) {
                         owner_->name + "'");
         return;
     }
-    Engine::Get().scheduler().Add(*this, index, Time::time() + (delay > 0.0f ? delay : 0.0f),
-                                  -1.0f);
+    Schedule(index, "Invoke", delay, -1.0f);
 }
 
 void Component::InvokeRepeating(std::string_view operation, float delay, float period) {
@@ -48,8 +54,17 @@ void Component::InvokeRepeating(std::string_view operation, float delay, float p
                         "' on object '" + owner_->name + "'");
         return;
     }
+    Schedule(index, "InvokeRepeating", delay, period > 0.0f ? period : 0.0f);
+}
+
+void Component::Schedule(int index, const char* what, float delay, float period) {
+    if (index < 0) {
+        Debug::LogError(std::string(what) + ": a method that is not an operation of object '" +
+                        owner_->name + "'");
+        return;
+    }
     Engine::Get().scheduler().Add(*this, index, Time::time() + (delay > 0.0f ? delay : 0.0f),
-                                  period > 0.0f ? period : 0.0f);
+                                  period);
 }
 
 void Component::CancelInvoke() {
@@ -57,12 +72,18 @@ void Component::CancelInvoke() {
 }
 
 void Component::CancelInvoke(std::string_view operation) {
-    int index = FindOperation(operation);
+    CancelAt(FindOperation(operation));
+}
+
+void Component::CancelAt(int index) {
     if (index >= 0) Engine::Get().scheduler().Cancel(*this, index);
 }
 
 bool Component::IsInvoking(std::string_view operation) const {
-    int index = FindOperation(operation);
+    return IsInvokingAt(FindOperation(operation));
+}
+
+bool Component::IsInvokingAt(int index) const {
     return index >= 0 && Engine::Get().scheduler().IsScheduled(*this, index);
 }
 

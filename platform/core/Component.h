@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 #include "platform/core/Operation.h"
 
@@ -58,7 +59,11 @@ class Component : public Object {
     // Runs the named operation; an unknown name is logged as an error and does nothing.
     void CallOperation(std::string_view name, const OperationArg& arg = {});
     int FindOperation(std::string_view name) const;
-    const Operation& OperationAt(int index) const { return operations_[index]; }
+    const Operation& OperationAt(int index) const {
+        ORVO_ASSERT(index >= 0 && static_cast<size_t>(index) < operations_.size(),
+                    "an operation index this component never handed out");
+        return operations_[index];
+    }
 
     // Delayed and repeating calls of a named operation, in scaled time. They are dropped when
     // this component's object is destroyed.
@@ -67,6 +72,32 @@ class Component : public Object {
     void CancelInvoke();
     void CancelInvoke(std::string_view operation);
     bool IsInvoking(std::string_view operation) const;
+
+    // The same calls for C++ callers, naming the operation by its method:
+    // `Invoke(&GameManager::VictoryPrompt, 2.5f)`. A method that does not exist does not compile;
+    // one that exists but was never exposed is a precondition failure (logged in release).
+    template <class Self, class... Args>
+    void Invoke(void (Self::*method)(Args...), float delay) {
+        Schedule(OperationOf(method), "Invoke", delay, -1.0f);
+    }
+    template <class Self, class... Args>
+    void InvokeRepeating(void (Self::*method)(Args...), float delay, float period) {
+        Schedule(OperationOf(method), "InvokeRepeating", delay, period > 0.0f ? period : 0.0f);
+    }
+    template <class Self, class... Args>
+    void CancelInvoke(void (Self::*method)(Args...)) {
+        CancelAt(OperationOf(method));
+    }
+    template <class Self, class... Args>
+    bool IsInvoking(void (Self::*method)(Args...)) const {
+        return IsInvokingAt(OperationOf(method));
+    }
+    // The name under which `method` is exposed; empty when it is not.
+    template <class Self, class... Args>
+    std::string_view OperationName(void (Self::*method)(Args...)) const {
+        int index = OperationOf(method);
+        return index >= 0 ? std::string_view(operations_[index].name) : std::string_view();
+    }
 
     template <class T>
     T* GetComponent() const;
@@ -82,21 +113,36 @@ class Component : public Object {
     template <class Self>
     void Expose(std::string_view name, void (Self::*fn)()) {
         Self* self = static_cast<Self*>(this);
-        operations_.push_back(
-            {std::string(name), [self, fn](const OperationArg&) { (self->*fn)(); }});
+        operations_.push_back({std::string(name),
+                               [self, fn](const OperationArg&) { (self->*fn)(); },
+                               MethodKey::Of(fn)});
     }
     template <class Self, class Arg>
     void Expose(std::string_view name, void (Self::*fn)(Arg)) {
         using Plain = std::remove_cvref_t<Arg>;
         Self* self = static_cast<Self*>(this);
-        operations_.push_back({std::string(name), [self, fn](const OperationArg& arg) {
-                                   (self->*fn)(ArgAs<Plain>(arg));
-                               }});
+        operations_.push_back(
+            {std::string(name),
+             [self, fn](const OperationArg& arg) { (self->*fn)(ArgAs<Plain>(arg)); },
+             MethodKey::Of(fn)});
     }
 
   private:
     friend class GameObject;
     friend class Engine;
+
+    template <class Self, class... Args>
+    int OperationOf(void (Self::*method)(Args...)) const {
+        static_assert(std::is_base_of_v<Component, Self>, "the method of a component");
+        int index = FindOperation(MethodKey::Of(method));
+        ORVO_ASSERT(index >= 0, "a typed call of a method that was never exposed");
+        return index;
+    }
+    int FindOperation(const MethodKey& method) const;
+    // `index` < 0 (a method never exposed) is logged under `what` and schedules nothing.
+    void Schedule(int index, const char* what, float delay, float period);
+    void CancelAt(int index);
+    bool IsInvokingAt(int index) const;
 
     template <class Plain>
     static Plain ArgAs(const OperationArg& arg) {

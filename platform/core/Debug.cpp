@@ -17,11 +17,32 @@ void Debug::Write(LogLevel level, std::string_view text) {
     text.copy(line.text.data(), n);
     ++total_;
     if (level == LogLevel::Error) ++errorCount_;
+    const char* prefix =
+        level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
     if (echo_ && level >= echoLevel_) {
-        const char* prefix =
-            level == LogLevel::Error ? "error: " : (level == LogLevel::Warning ? "warning: " : "");
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
     }
+    if (logFile_) {
+        std::fprintf(logFile_, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+    }
+}
+
+bool Debug::OpenLogFile(const std::string& path, std::string& error) {
+    CloseLogFile();
+    logFile_ = std::fopen(path.c_str(), "w");
+    if (!logFile_) {
+        error = "cannot write the log file " + path;
+        return false;
+    }
+    // Line by line, so that the file holds everything up to a crash.
+    std::setvbuf(logFile_, nullptr, _IOLBF, 4096);
+    return true;
+}
+
+void Debug::CloseLogFile() {
+    if (!logFile_) return;
+    std::fclose(logFile_);
+    logFile_ = nullptr;
 }
 
 void Debug::Clear() {

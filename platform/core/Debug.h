@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,9 @@ namespace orvo {
 enum class LogLevel { Info, Warning, Error };
 
 // The debug log. Lines are kept in a fixed ring (no allocation per line) so that tests can read
-// them back, and optionally echoed to stderr (the game binary does so).
+// them back, optionally echoed to stderr from a chosen level up (the game binary echoes
+// warnings and errors, or every line when asked to), and optionally written whole to a log file
+// (the game keeps the full log of its last start there).
 class Debug {
   public:
     static constexpr size_t kCapacity = 8192;
@@ -27,6 +30,11 @@ class Debug {
     // warnings and errors).
     static void SetEchoLevel(LogLevel lowest) { echoLevel_ = lowest; }
     static void Clear();
+
+    // Every line from now on also goes to the file at `path`, which is started afresh. False
+    // with a reason when it cannot be opened; the log goes on without it.
+    static bool OpenLogFile(const std::string& path, std::string& error);
+    static void CloseLogFile();
 
     // Reading back, oldest first among the last kCapacity lines.
     static std::vector<std::string> Lines();
@@ -49,6 +57,7 @@ class Debug {
     static inline size_t errorCount_ = 0;
     static inline bool echo_ = false;
     static inline LogLevel echoLevel_ = LogLevel::Info;
+    static inline std::FILE* logFile_ = nullptr;
 };
 
 }  // namespace orvo

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 #include <type_traits>
 
 namespace orvo {
@@ -40,16 +39,6 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
     } else {
         return std::from_chars(first, last, value);
     }
-}
-
-// std::bit_cast for the standard libraries that lack it.
-template <class To, class From>
-To BitCast(const From& from) {
-    static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<From> &&
-                  std::is_trivially_copyable_v<To>);
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
 }
 
 }  // namespace orvo

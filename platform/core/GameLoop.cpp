@@ -1,11 +1,31 @@
 #include "platform/core/GameLoop.h"
 
+#include <csignal>
+#include <string>
+
 #include "platform/core/Application.h"
 #include "platform/core/Backend.h"
+#include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
-#include "platform/prefs/PlayerPrefs.h"
 
 namespace orvo {
+
+namespace {
+
+std::string SignalName(int signal) {
+    switch (signal) {
+        case SIGINT:
+            return "SIGINT";
+        case SIGTERM:
+            return "SIGTERM";
+        case SIGHUP:
+            return "SIGHUP";
+        default:
+            return "signal " + std::to_string(signal);
+    }
+}
+
+}  // namespace
 
 FrameLoop::FrameLoop(Backend& backend, int64_t maxFrames, std::function<void(int64_t)> afterFrame)
     : backend_(backend), maxFrames_(maxFrames), afterFrame_(std::move(afterFrame)) {}
@@ -27,9 +47,13 @@ bool FrameLoop::RunFrame() {
 void FrameLoop::Finish() {
     if (finished_) return;
     finished_ = true;
+    if (int signal = Application::quitSignal()) {
+        Debug::Log("quitting on " + SignalName(signal) + " after " + std::to_string(frames_) +
+                   " frames, as when the window is closed");
+    }
     Engine::Get().Shutdown();
-    // Application end moments may have changed settings; they reach the disk now.
-    PlayerPrefs::Flush();
+    // Application end moments may have changed settings; the application's hook writes them.
+    Application::RunEndHook();
 }
 
 int64_t RunGameLoop(Backend& backend, int64_t maxFrames,

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Object.h"
 
 namespace orvo {
@@ -22,8 +23,13 @@ class Ref {
 
     T* get() const { return ptr_ && HandleTable::IsLive(handle_) ? ptr_ : nullptr; }
     explicit operator bool() const { return get() != nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Dereferencing requires a live target: test the reference first.
+    T* operator->() const {
+        T* target = get();
+        ORVO_ASSERT(target, "dereferencing a reference whose object is not set or destroyed");
+        return target;
+    }
+    T& operator*() const { return *operator->(); }
     void reset() { *this = Ref(); }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }

@@ -31,6 +31,11 @@ struct InputRecordingFormat {
     static constexpr int kPointerBit = 17;
     static constexpr int kScrollBit = 18;
     static constexpr int kToolKeysBit = 19;
+    // The most frames a recording may hold: a hundred hours at 60 frames a second, far beyond
+    // any session one process plays (a long soak spreads its hours over many processes), and
+    // small enough that a replay of it ends. Counts above it, and totals that would wrap, are
+    // refused at load; a recording session stops when it reaches it.
+    static constexpr uint64_t kMaxFrames = uint64_t{100} * 60 * 60 * 60;
     // Larger files are refused unread.
     static constexpr size_t kMaxFileBytes = size_t{512} << 20;
 };

@@ -12,8 +12,8 @@ namespace {
 constexpr float kTriggerReleasePoint = 0.4f;
 
 // Presses (once per new press) and holds an action from the combined state of its controls.
-void Feed(InputAction& action, bool held, bool pressedSinceLastFrame) {
-    if (pressedSinceLastFrame) action.Perform();
+void Feed(InputAction& action, bool held, bool pressedNow) {
+    if (pressedNow) action.Perform();
     action.SetHeld(held);
 }
 
@@ -32,13 +32,46 @@ Vector2 InputRouter::ApplyStickDeadZone(Vector2 raw) {
     return raw * (scaled / m);
 }
 
+void InputRouter::Press(ButtonState& b) {
+    if (!b.down && b.queuedPresses < kMaxQueuedPresses) ++b.queuedPresses;
+    b.down = true;
+}
+
+void InputRouter::Drop(ButtonState& b) {
+    b.down = false;
+    b.queuedPresses = 0;
+}
+
+void InputRouter::Step(ButtonState& b) {
+    b.pressedNow = false;
+    if (b.held) {
+        // A release and a new press since the last frame: this frame sees the release.
+        b.held = b.queuedPresses == 0 && b.down;
+        return;
+    }
+    if (b.queuedPresses > 0) {
+        --b.queuedPresses;
+        b.held = true;
+        b.pressedNow = true;
+        return;
+    }
+    b.held = b.down;
+}
+
+void InputRouter::StepAll() {
+    for (ButtonState& b : keys_) Step(b);
+    for (ButtonState& b : mouse_) Step(b);
+    for (ButtonState& b : pad_) Step(b);
+    Step(rightTrigger_);
+}
+
 void InputRouter::KeyDown(Key key) {
     Press(keys_[static_cast<int>(key)]);
     lastActivity_ = Scheme::KeyboardMouse;
 }
 
 void InputRouter::KeyUp(Key key) {
-    keys_[static_cast<int>(key)].down = false;
+    Release(keys_[static_cast<int>(key)]);
 }
 
 void InputRouter::MouseButtonDown(MouseButton button) {
@@ -47,7 +80,7 @@ void InputRouter::MouseButtonDown(MouseButton button) {
 }
 
 void InputRouter::MouseButtonUp(MouseButton button) {
-    mouse_[static_cast<int>(button)].down = false;
+    Release(mouse_[static_cast<int>(button)]);
 }
 
 void InputRouter::MouseMoved(Vector2 position) {
@@ -70,7 +103,7 @@ void InputRouter::GamepadButtonDown(GamepadButton button) {
 }
 
 void InputRouter::GamepadButtonUp(GamepadButton button) {
-    pad_[static_cast<int>(button)].down = false;
+    Release(pad_[static_cast<int>(button)]);
 }
 
 void InputRouter::GamepadAxisMoved(GamepadAxis axis, float value) {
@@ -96,7 +129,7 @@ void InputRouter::GamepadAxisMoved(GamepadAxis axis, float value) {
                 Press(rightTrigger_);
                 lastActivity_ = Scheme::Gamepad;
             } else if (value < kTriggerReleasePoint) {
-                rightTrigger_.down = false;
+                Release(rightTrigger_);
             }
             break;
         case GamepadAxis::Count:
@@ -110,18 +143,18 @@ void InputRouter::GamepadConnected() {
 
 void InputRouter::GamepadDisconnected() {
     if (gamepads_ > 0) --gamepads_;
-    for (ButtonState& b : pad_) b.down = false;
+    for (ButtonState& b : pad_) Drop(b);
     axes_.fill(0.0f);
-    rightTrigger_.down = false;
+    Drop(rightTrigger_);
     if (gamepads_ == 0) lastActivity_ = Scheme::KeyboardMouse;
 }
 
 void InputRouter::ReleaseAll() {
-    for (ButtonState& b : keys_) b.down = false;
-    for (ButtonState& b : mouse_) b.down = false;
-    for (ButtonState& b : pad_) b.down = false;
+    for (ButtonState& b : keys_) Drop(b);
+    for (ButtonState& b : mouse_) Drop(b);
+    for (ButtonState& b : pad_) Drop(b);
     axes_.fill(0.0f);
-    rightTrigger_.down = false;
+    Drop(rightTrigger_);
 }
 
 Vector2 InputRouter::KeyboardDirection() const {
@@ -134,7 +167,7 @@ Vector2 InputRouter::KeyboardDirection() const {
 }
 
 Vector2 InputRouter::DpadDirection() const {
-    auto held = [this](GamepadButton b) { return pad_[static_cast<int>(b)].down; };
+    auto held = [this](GamepadButton b) { return pad_[static_cast<int>(b)].held; };
     Vector2 d{};
     if (held(GamepadButton::DpadRight)) d.x += 1.0f;
     if (held(GamepadButton::DpadLeft)) d.x -= 1.0f;
@@ -148,6 +181,7 @@ Vector2 InputRouter::Stick(GamepadAxis x, GamepadAxis y) const {
 }
 
 void InputRouter::Apply(InputSystem& input) {
+    StepAll();
     auto key = [this](Key k) -> const ButtonState& { return keys_[static_cast<int>(k)]; };
     auto pad = [this](GamepadButton b) -> const ButtonState& { return pad_[static_cast<int>(b)]; };
     const ButtonState& leftMouse = mouse_[static_cast<int>(MouseButton::Left)];
@@ -161,27 +195,25 @@ void InputRouter::Apply(InputSystem& input) {
     input.Navigate().SetValue(navigate.sqrMagnitude() > 0.0f ? navigate : ClampToUnit(keyboard));
 
     const ButtonState& rightShoulder = pad(GamepadButton::RightShoulder);
-    Feed(input.Attack(), leftMouse.down || rightTrigger_.down || rightShoulder.down,
-         leftMouse.pressedSinceApply || rightTrigger_.pressedSinceApply ||
-             rightShoulder.pressedSinceApply);
+    Feed(input.Attack(), leftMouse.held || rightTrigger_.held || rightShoulder.held,
+         leftMouse.pressedNow || rightTrigger_.pressedNow || rightShoulder.pressedNow);
     const ButtonState& escape = key(Key::Escape);
     const ButtonState& start = pad(GamepadButton::Start);
-    Feed(input.Pause(), escape.down || start.down,
-         escape.pressedSinceApply || start.pressedSinceApply);
+    Feed(input.Pause(), escape.held || start.held, escape.pressedNow || start.pressedNow);
     const ButtonState& backspace = key(Key::Backspace);
     const ButtonState& east = pad(GamepadButton::East);
-    Feed(input.MenuBack(), escape.down || backspace.down || east.down,
-         escape.pressedSinceApply || backspace.pressedSinceApply || east.pressedSinceApply);
+    Feed(input.MenuBack(), escape.held || backspace.held || east.held,
+         escape.pressedNow || backspace.pressedNow || east.pressedNow);
     const ButtonState& enter = key(Key::Enter);
     const ButtonState& space = key(Key::Space);
     const ButtonState& south = pad(GamepadButton::South);
-    Feed(input.Submit(), enter.down || space.down || south.down,
-         enter.pressedSinceApply || space.pressedSinceApply || south.pressedSinceApply);
-    Feed(input.Click(), leftMouse.down, leftMouse.pressedSinceApply);
+    Feed(input.Submit(), enter.held || space.held || south.held,
+         enter.pressedNow || space.pressedNow || south.pressedNow);
+    Feed(input.Click(), leftMouse.held, leftMouse.pressedNow);
     const Key toolKeys[InputSystem::kToolKeys] = {Key::F1, Key::F2, Key::F3,
                                                   Key::F4, Key::F5, Key::F6};
     for (int i = 0; i < InputSystem::kToolKeys; ++i) {
-        if (key(toolKeys[i]).pressedSinceApply) input.PressToolKey(i);
+        if (key(toolKeys[i]).pressedNow) input.PressToolKey(i);
     }
 
     if (pointerKnown_) input.SetPointerPosition(pointer_);
@@ -193,14 +225,6 @@ void InputRouter::Apply(InputSystem& input) {
     lastActivity_ = Scheme::Unchanged;
     scroll_ = {};
     mouseTravel_ = 0.0f;
-    ClearPressEdges();
-}
-
-void InputRouter::ClearPressEdges() {
-    for (ButtonState& b : keys_) b.pressedSinceApply = false;
-    for (ButtonState& b : mouse_) b.pressedSinceApply = false;
-    for (ButtonState& b : pad_) b.pressedSinceApply = false;
-    rightTrigger_.pressedSinceApply = false;
 }
 
 }  // namespace orvo

@@ -11,8 +11,13 @@ class InputSystem;
 
 // Turns the state of keyboard, mouse and game controllers into the named input actions and the
 // current control scheme. The backend reports device changes as they arrive; Apply, once per
-// frame before the frame runs, writes the actions. A press and release between two frames still
-// performs its action once.
+// frame before the frame runs, writes the actions.
+//
+// Every press reaches the game, however short: a control pressed and released between two
+// frames reads as held for one frame and released in the next, so that whatever waits for a
+// release (a click on a button) or reads the held state (attacking, a menu move) sees it just
+// as it sees a longer press. Presses that come faster than frames wait their turn, one press
+// or release per frame, up to kMaxQueuedPresses.
 //
 // Bindings:  Move      WASD / arrows, left stick          Aim     right stick
 //            Attack    left mouse button, right trigger or right shoulder (held)
@@ -32,6 +37,8 @@ class InputRouter {
     // Pointer travel within one frame, in pixels, below which mouse jitter does not switch away
     // from the gamepad.
     static constexpr float kMouseSwitchDistance = 4.0f;
+    // Presses of one control kept for the coming frames; more within one frame are dropped.
+    static constexpr int kMaxQueuedPresses = 8;
 
     static Vector2 ApplyStickDeadZone(Vector2 raw);
 
@@ -58,20 +65,26 @@ class InputRouter {
 
   private:
     enum class Scheme { Unchanged, KeyboardMouse, Gamepad };
+    // One control: what the device says now, and what the frames are shown of it.
     struct ButtonState {
-        bool down = false;
-        bool pressedSinceApply = false;
+        bool down = false;        // as the device reports it
+        int queuedPresses = 0;    // presses not shown to a frame yet
+        bool held = false;        // as the coming frame reads it
+        bool pressedNow = false;  // the coming frame shows a new press
     };
-    static void Press(ButtonState& b) {
-        if (!b.down) b.pressedSinceApply = true;
-        b.down = true;
-    }
-    bool KeyHeld(Key k) const { return keys_[static_cast<int>(k)].down; }
+    static void Press(ButtonState& b);
+    static void Release(ButtonState& b) { b.down = false; }
+    // Drops the device state and the queued presses; the next frame reads a release.
+    static void Drop(ButtonState& b);
+    // Advances what the frames see by one step: a queued press, a release before it, or the
+    // device state.
+    static void Step(ButtonState& b);
+    void StepAll();
+    bool KeyHeld(Key k) const { return keys_[static_cast<int>(k)].held; }
     Vector2 KeyboardDirection() const;
     Vector2 DpadDirection() const;
     Vector2 Stick(GamepadAxis x, GamepadAxis y) const;
     float Axis(GamepadAxis a) const { return axes_[static_cast<int>(a)]; }
-    void ClearPressEdges();
 
     std::array<ButtonState, static_cast<int>(Key::Count)> keys_{};
     std::array<ButtonState, static_cast<int>(MouseButton::Count)> mouse_{};

@@ -5,9 +5,10 @@
 namespace orvo {
 
 InputSystem::InputSystem()
-    : actions_{InputAction("Move"),   InputAction("Aim"),      InputAction("Attack"),
-               InputAction("Pause"),  InputAction("MenuBack"), InputAction("Navigate"),
-               InputAction("Submit"), InputAction("Click")} {}
+    : actions_{InputAction(std::string(kMove)),     InputAction(std::string(kAim)),
+               InputAction(std::string(kAttack)),   InputAction(std::string(kPause)),
+               InputAction(std::string(kMenuBack)), InputAction(std::string(kNavigate)),
+               InputAction(std::string(kSubmit)),   InputAction(std::string(kClick))} {}
 
 InputSystem& InputSystem::Get() {
     static InputSystem* system = [] {

@@ -18,6 +18,15 @@ class InputSystem : public EngineSystem {
   public:
     static constexpr std::string_view kGamepadScheme = "Gamepad";
     static constexpr std::string_view kKeyboardMouseScheme = "Keyboard&Mouse";
+    // The action names, in the order of the accessors below.
+    static constexpr std::string_view kMove = "Move";
+    static constexpr std::string_view kAim = "Aim";
+    static constexpr std::string_view kAttack = "Attack";
+    static constexpr std::string_view kPause = "Pause";
+    static constexpr std::string_view kMenuBack = "MenuBack";
+    static constexpr std::string_view kNavigate = "Navigate";
+    static constexpr std::string_view kSubmit = "Submit";
+    static constexpr std::string_view kClick = "Click";
 
     static InputSystem& Get();
 

@@ -4,6 +4,7 @@
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 
+#include "platform/core/Assert.h"
 #include "platform/navigation/NavMeshData.h"
 
 namespace orvo {
@@ -94,18 +95,26 @@ int AgentCrowd::Add(Vector3 position, const Params& params) {
     return index;
 }
 
+bool AgentCrowd::Holds(int index) const {
+    return crowd_ && index >= 0 && index < crowd_->getAgentCount() &&
+           crowd_->getAgent(index)->active;
+}
+
 void AgentCrowd::Remove(int index) {
+    ORVO_ASSERT(index < 0 || !crowd_ || Holds(index), "removing an agent the crowd does not hold");
     if (crowd_ && index >= 0) crowd_->removeAgent(index);
 }
 
 void AgentCrowd::SetParams(int index, const Params& params) {
     if (!crowd_ || index < 0) return;
+    ORVO_ASSERT(Holds(index), "setting the parameters of an agent the crowd does not hold");
     dtCrowdAgentParams d = ToDetour(params);
     crowd_->updateAgentParameters(index, &d);
 }
 
 bool AgentCrowd::RequestTarget(int index, uint32_t poly, Vector3 target) {
     if (!crowd_ || index < 0) return false;
+    ORVO_ASSERT(Holds(index), "a move target for an agent the crowd does not hold");
     const float pos[3] = {target.x, target.y, target.z};
     return crowd_->requestMoveTarget(index, poly, pos);
 }
@@ -124,6 +133,7 @@ bool AgentCrowd::Nudge(int index, Vector3 position) {
 
 void AgentCrowd::ResetTarget(int index) {
     if (!crowd_ || index < 0) return;
+    ORVO_ASSERT(Holds(index), "stopping an agent the crowd does not hold");
     crowd_->resetMoveTarget(index);
     // Halt at once rather than drift on the remaining velocity.
     dtCrowdAgent* agent = crowd_->getEditableAgent(index);
@@ -153,11 +163,13 @@ void AgentCrowd::SwitchAvoidanceByDensity() {
 }
 
 Vector3 AgentCrowd::Position(int index) const {
+    ORVO_ASSERT(Holds(index), "the position of an agent the crowd does not hold");
     const float* p = crowd_->getAgent(index)->npos;
     return {p[0], p[1], p[2]};
 }
 
 Vector3 AgentCrowd::Velocity(int index) const {
+    ORVO_ASSERT(Holds(index), "the velocity of an agent the crowd does not hold");
     const float* v = crowd_->getAgent(index)->vel;
     return {v[0], v[1], v[2]};
 }

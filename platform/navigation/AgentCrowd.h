@@ -49,6 +49,8 @@ class AgentCrowd {
     Vector3 Velocity(int index) const;
 
   private:
+    // True when `index` names an agent this crowd holds now (checked by Debug builds).
+    bool Holds(int index) const;
     void SwitchAvoidanceByDensity();
 
     dtCrowd* crowd_ = nullptr;

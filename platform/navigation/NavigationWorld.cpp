@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -255,6 +256,7 @@ void NavigationWorld::ApplySettings(NavMeshAgent& agent) {
 }
 
 void NavigationWorld::FollowCrowd(NavMeshAgent& agent, float deltaTime) {
+    ORVO_ASSERT(agent.crowdIndex_ >= 0, "following the crowd with an agent not on the surface");
     Transform& t = agent.transform();
     t.SetPosition(crowd_.Position(agent.crowdIndex_));
     agent.placedPosition_ = t.position();

@@ -125,7 +125,7 @@ void BroadPhase::RebuildMoving(std::vector<ColliderSlot>& slots, const LayerMatr
     if (members_.capacity() < fit) members_.reserve(fit + fit / 2);
     members_.resize(fit);
     for (int index : movingSlots_) {
-        const ColliderSlot& s = slots[index];
+        const ColliderSlot& s = SlotAt(slots, index);
         if (!s.large) members_[fitting[s.group]++] = index;
     }
     PlanSearches(layers);
@@ -195,6 +195,8 @@ void BroadPhase::GridGroup(int group, std::vector<ColliderSlot>& slots) {
     // Members go in in slot order, which the search of a group among itself relies on.
     for (int i = memberStart_[group]; i < memberStart_[group + 1]; ++i) {
         int slot = members_[i];
+        ORVO_ASSERT(slot >= 0 && static_cast<size_t>(slot) < slots.size(),
+                    "a group member outside the slots the broad phase was built from");
         ColliderSlot& s = slots[slot];
         if (s.large) continue;
         // Moved since it was sorted, it may now cover too many cells: it joins the large ones.

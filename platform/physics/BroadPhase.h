@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Assert.h"
 #include "platform/physics/ColliderSlot.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/SpatialHash.h"
@@ -76,6 +77,13 @@ class BroadPhase {
     static constexpr int kGroupCount = kLayerSlots * kKindCount;
     static constexpr uint32_t kStaticTriggerTag = 1u << 8;
 
+    // Every slot index the broad phase keeps came from the slots it was last given: Debug builds
+    // check that the caller passes the same list.
+    static const ColliderSlot& SlotAt(const std::vector<ColliderSlot>& slots, int index) {
+        ORVO_ASSERT(index >= 0 && static_cast<size_t>(index) < slots.size(),
+                    "a collider slot index outside the slots the broad phase was built from");
+        return slots[index];
+    }
     static int LayerSlotOf(int layer) {
         return layer >= 0 && layer < Layers::kCount ? layer : Layers::kCount;
     }
@@ -168,7 +176,7 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
     uint64_t tested = 0;
     const auto& start = planStart_[search];
     for (int a : movingSlots_) {
-        const ColliderSlot& sa = slots[a];
+        const ColliderSlot& sa = SlotAt(slots, a);
         const int group = sa.group;
         const bool withStatic = search == kTriggerSearch && MeetsStatic(sa);
         if (start[group] == start[group + 1] && movingLarge_.empty() && !withStatic) continue;
@@ -177,7 +185,7 @@ void BroadPhase::ForEachPairOf(Search search, const std::vector<ColliderSlot>& s
         // large ones meet from the lower slot.
         for (int o : movingLarge_) {
             if (o == a || (sa.large && o < a)) continue;
-            const ColliderSlot& so = slots[o];
+            const ColliderSlot& so = SlotAt(slots, o);
             if (!KindsMeet(search, group % kKindCount, so.group % kKindCount) ||
                 !(meets_[group / kKindCount] & (uint64_t{1} << (so.group / kKindCount)))) {
                 continue;
@@ -231,9 +239,9 @@ void BroadPhase::ForEachDirectPair(int a, int group, int other, const Bounds& ba
     for (int i = memberStart_[other]; i < memberStart_[other + 1]; ++i) {
         const int b = members_[i];
         // Within its own group a pair is found from its lower slot; large ones are met apart.
-        if ((other == group && b <= a) || slots[b].large) continue;
+        if ((other == group && b <= a) || SlotAt(slots, b).large) continue;
         ++tested;
-        if (ba.Intersects(slots[b].shape.bounds)) fn(a, b);
+        if (ba.Intersects(SlotAt(slots, b).shape.bounds)) fn(a, b);
     }
 }
 
@@ -250,7 +258,8 @@ void BroadPhase::ForEachStaticPair(int a, const ColliderSlot& sa, SpatialHash::C
     if (sa.large) {
         for (int s : staticSlots_) {
             ++tested;
-            if (wanted(slots[s].staticTag) && ba.Intersects(slots[s].shape.bounds)) fn(a, s);
+            if (wanted(SlotAt(slots, s).staticTag) && ba.Intersects(SlotAt(slots, s).shape.bounds))
+                fn(a, s);
         }
         return;
     }
@@ -267,7 +276,8 @@ void BroadPhase::ForEachStaticPair(int a, const ColliderSlot& sa, SpatialHash::C
     }
     for (int s : staticLarge_) {
         ++tested;
-        if (wanted(slots[s].staticTag) && ba.Intersects(slots[s].shape.bounds)) fn(a, s);
+        if (wanted(SlotAt(slots, s).staticTag) && ba.Intersects(SlotAt(slots, s).shape.bounds))
+            fn(a, s);
     }
 }
 

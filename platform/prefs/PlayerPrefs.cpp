@@ -1,32 +1,33 @@
 #include "platform/prefs/PlayerPrefs.h"
 
-#include <unistd.h>
-
-#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <span>
 #include <variant>
 
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
-#include "platform/core/DurableWrites.h"
-#include "platform/core/FloatChars.h"
+#include "platform/prefs/PreferenceText.h"
+#include "platform/serialization/DurableFile.h"
 
 namespace orvo {
 
 namespace {
 
-// One stored value; the alternative is the type it was stored with.
-using PrefValue = std::variant<int, float, std::string>;
+using PrefValue = PreferenceText::Value;
+
+// Far above any real preference file (a dozen short lines); a larger one is not read into
+// memory.
+constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
 struct Store {
-    std::map<std::string, PrefValue, std::less<>> values;
+    PreferenceText::Values values;
     bool loaded = false;
     bool dirty = false;
+    // Set when the file exists but could not be read: it may hold the player's settings, so it
+    // is not written over this session.
+    std::string keepFile;
+    bool refusalLogged = false;
 };
 
 Store& State() {
@@ -34,118 +35,15 @@ Store& State() {
     return store;
 }
 
-constexpr std::string_view kHeader = "# orvo preferences: type, key and value separated by tabs";
-
-std::string Escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            default:
-                out += c;
-        }
+void ReportDamage(const PreferenceText::Parsed& parsed, const std::string& path) {
+    for (int line : parsed.firstDamaged) {
+        Debug::LogWarning("preferences: " + path + " is damaged at line " + std::to_string(line) +
+                          "; that line reads as missing");
     }
-    return out;
-}
-
-bool Unescape(std::string_view text, std::string& out) {
-    out.clear();
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size()) return false;
-        switch (text[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            default:
-                return false;
-        }
-    }
-    return true;
-}
-
-template <class T>
-bool ParseWhole(std::string_view text, T& out) {
-    auto [ptr, ec] = FromChars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && ptr == text.data() + text.size();
-}
-
-// Parses one entry line; false when it is not a valid entry.
-bool ParseEntry(std::string_view line, std::string& key, PrefValue& value) {
-    size_t firstTab = line.find('\t');
-    if (firstTab == std::string_view::npos) return false;
-    size_t secondTab = line.find('\t', firstTab + 1);
-    if (secondTab == std::string_view::npos) return false;
-    std::string_view type = line.substr(0, firstTab);
-    std::string_view rawKey = line.substr(firstTab + 1, secondTab - firstTab - 1);
-    std::string_view rawValue = line.substr(secondTab + 1);
-    if (!Unescape(rawKey, key) || key.empty()) return false;
-    if (type == "int") {
-        int i = 0;
-        if (!ParseWhole(rawValue, i)) return false;
-        value = i;
-        return true;
-    }
-    if (type == "float") {
-        float f = 0.0f;
-        if (!ParseWhole(rawValue, f) || !std::isfinite(f)) return false;
-        value = f;
-        return true;
-    }
-    if (type == "text") {
-        std::string s;
-        if (!Unescape(rawValue, s)) return false;
-        value = std::move(s);
-        return true;
-    }
-    return false;
-}
-
-// Reads every entry; a line that is not one (a hand edit gone wrong) is skipped with a warning,
-// so the values around it are kept. A last line without its line break was cut off while being
-// written, so it counts as damaged too.
-void ParseFile(const std::string& content, const std::string& path, Store& store) {
-    size_t pos = 0;
-    int lineNumber = 0;
-    std::string key;
-    while (pos < content.size()) {
-        ++lineNumber;
-        size_t end = content.find('\n', pos);
-        bool complete = end != std::string::npos;
-        std::string_view line(content.data() + pos, (complete ? end : content.size()) - pos);
-        pos = complete ? end + 1 : content.size();
-        if (complete && (line.empty() || line.front() == '#')) continue;
-        PrefValue value;
-        if (!complete || !ParseEntry(line, key, value)) {
-            Debug::LogWarning("preferences: " + path + " is damaged at line " +
-                              std::to_string(lineNumber) + "; that line reads as missing");
-            continue;
-        }
-        store.values[key] = std::move(value);
+    int more = parsed.damagedLines - static_cast<int>(parsed.firstDamaged.size());
+    if (more > 0) {
+        Debug::LogWarning("preferences: " + path + " has " + std::to_string(more) +
+                          " more damaged lines; they read as missing");
     }
 }
 
@@ -154,11 +52,26 @@ Store& Loaded() {
     if (store.loaded) return store;
     store.loaded = true;
     std::string path = PlayerPrefs::filePath();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return store;  // first start: nothing stored yet
-    std::ostringstream content;
-    content << in.rdbuf();
-    ParseFile(content.str(), path, store);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    switch (DurableFile::ReadExclusive(path, kMaxFileBytes, bytes, error)) {
+        case DurableFile::ReadResult::Missing:
+            return store;  // first start: nothing stored yet
+        case DurableFile::ReadResult::TooLarge:
+            Debug::LogWarning("preferences: " + error + "; every setting reads as missing");
+            return store;
+        case DurableFile::ReadResult::Failed:
+            Debug::LogWarning("preferences: " + error +
+                              "; every setting reads as missing and the file is left as it is");
+            store.keepFile = error;
+            return store;
+        case DurableFile::ReadResult::Read:
+            break;
+    }
+    PreferenceText::Parsed parsed = PreferenceText::Parse(
+        std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ReportDamage(parsed, path);
+    store.values = std::move(parsed.values);
     return store;
 }
 
@@ -182,37 +95,11 @@ void Put(std::string_view key, T value) {
     store.dirty = true;
 }
 
-std::string Serialise(const Store& store) {
-    std::string out(kHeader);
-    out += '\n';
-    char number[32];
-    for (const auto& [key, value] : store.values) {
-        if (const int* i = std::get_if<int>(&value)) {
-            auto r = std::to_chars(number, number + sizeof number, *i);
-            out += "int\t" + Escape(key) + '\t' + std::string(number, r.ptr);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            auto r = FloatChars::ToChars(number, number + sizeof number, *f);
-            out += "float\t" + Escape(key) + '\t' + std::string(number, r.ptr);
-        } else {
-            out += "text\t" + Escape(key) + '\t' + Escape(std::get<std::string>(value));
-        }
-        out += '\n';
-    }
-    return out;
-}
-
-bool WriteAtomically(const std::string& path, const std::string& content) {
-    std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();
-    ok = std::fflush(file) == 0 && ok;
-    // The rename must not reach the disk before the data it points to.
-    ok = ::fsync(::fileno(file)) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) std::remove(temporary.c_str());
-    return ok;
+// The one place the preference file is written: through a temporary file, flushed, then
+// renamed over the old one (a link is written through to its target).
+bool WriteAtomically(const std::string& path, const std::string& content, std::string& error) {
+    return DurableFile::Replace(
+        path, std::span(reinterpret_cast<const uint8_t*>(content.data()), content.size()), error);
 }
 
 }  // namespace
@@ -220,6 +107,18 @@ bool WriteAtomically(const std::string& path, const std::string& content) {
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {
     const int* v = Find<int>(key);
     return v ? *v : fallback;
+}
+
+bool PlayerPrefs::TryGetInt(std::string_view key, int& value) {
+    const int* v = Find<int>(key);
+    if (v) value = *v;
+    return v != nullptr;
+}
+
+bool PlayerPrefs::TryGetFloat(std::string_view key, float& value) {
+    const float* v = Find<float>(key);
+    if (v) value = *v;
+    return v != nullptr;
 }
 
 float PlayerPrefs::GetFloat(std::string_view key, float fallback) {
@@ -270,12 +169,19 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     Store& store = Loaded();
     std::string path = filePath();
-    if (!WriteAtomically(path, Serialise(store))) {
-        Debug::LogError("preferences: cannot write " + path);
+    if (!store.keepFile.empty()) {
+        if (!store.refusalLogged) {
+            Debug::LogWarning("preferences: not written, to keep " + path + " as it is");
+            store.refusalLogged = true;
+        }
+        return false;
+    }
+    std::string error;
+    if (!WriteAtomically(path, PreferenceText::Serialise(store.values), error)) {
+        Debug::LogError("preferences: cannot write " + path + ": " + error);
         return false;
     }
     store.dirty = false;
-    DurableWrites::Written();
     return true;
 }
 
@@ -296,6 +202,8 @@ void PlayerPrefs::Reload() {
     store.values.clear();
     store.loaded = false;
     store.dirty = false;
+    store.keepFile.clear();
+    store.refusalLogged = false;
 }
 
 }  // namespace orvo

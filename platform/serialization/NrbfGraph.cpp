@@ -1,5 +1,5 @@
 #include "platform/serialization/NrbfGraph.h"
-#include "platform/core/FloatChars.h"
+#include "platform/serialization/BitCast.h"
 
 namespace orvo {
 

@@ -1,5 +1,5 @@
 #include "platform/serialization/NrbfWriter.h"
-#include "platform/core/FloatChars.h"
+#include "platform/serialization/BitCast.h"
 
 #include <cstring>
 

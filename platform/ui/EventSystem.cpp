@@ -41,6 +41,8 @@ void EventSystem::OnEnable() {
         s_current = Ref<EventSystem>(this);
     canvases_.reserve(16);
     candidates_.reserve(64);
+    pointerWasMouse_ = !InputSystem::Get().isGamepad();
+    lastPointer_ = UILayout::ScreenToCanvas(InputSystem::Get().pointerPosition());
 }
 
 Selectable* EventSystem::SelectedWidget() const {
@@ -64,6 +66,45 @@ void EventSystem::SetHovered(Selectable* s) {
     hovered_ = Ref<Selectable>(s);
 }
 
+void EventSystem::FollowPointer(Selectable* hovered, Vector2 pointer) {
+    bool moved = pointer.x != lastPointer_.x || pointer.y != lastPointer_.y;
+    lastPointer_ = pointer;
+    // A pointer that moves over a widget takes the selection there, so that hover and selection
+    // are one state. One that rests leaves a keyboard move alone, and a widget that appears
+    // under it (a new screen, the level-up cards) is not selected by that. The frame that hands
+    // the menus from the gamepad to the mouse selects nothing yet: a window resize can drag the
+    // pointer across a pad user's screen.
+    bool wasMouse = pointerWasMouse_;
+    pointerWasMouse_ = !InputSystem::Get().isGamepad();
+    if (!moved || !wasMouse || !hovered || !hovered->interactable || hovered->IsSelected()) return;
+    hovered->Select();
+}
+
+void EventSystem::PressAt(Selectable* target) {
+    if (Selectable* previous = pressed_.get()) previous->pressed = false;
+    pressed_ = Ref<Selectable>(target);
+    dragging_ = false;
+    if (target && target->interactable) {
+        target->pressed = true;
+        target->Select();
+        dragging_ = target->isDraggable();
+    } else if (!target) {
+        SetSelectedGameObject(nullptr);
+    }
+}
+
+void EventSystem::ReleaseAt(Selectable* target) {
+    if (Selectable* pressed = pressed_.get()) {
+        pressed->pressed = false;
+        // A click is a press and a release on the same button.
+        if (!dragging_ && target == pressed) {
+            if (auto* button = dynamic_cast<Button*>(pressed)) button->Click();
+        }
+    }
+    pressed_.reset();
+    dragging_ = false;
+}
+
 void EventSystem::HandlePointer() {
     InputSystem& input = InputSystem::Get();
     Vector2 canvasPoint = UILayout::ScreenToCanvas(input.pointerPosition());
@@ -74,22 +115,16 @@ void EventSystem::HandlePointer() {
     UIHitTest::Result hit;
     if (needsHit) hit = UIHitTest::At(canvasPoint, canvases_);
 
-    // Hover shows only for mouse users; a gamepad user sees the selection alone.
-    SetHovered(input.isGamepad() ? nullptr : hit.target);
+    // Hover is for mouse users; a gamepad user sees the selection alone.
+    Selectable* hovered = input.isGamepad() ? nullptr : hit.target;
+    SetHovered(hovered);
+    FollowPointer(hovered, canvasPoint);
 
-    if (click.WasPressedThisFrame()) {
-        Selectable* target = hit.target;
-        if (Selectable* previous = pressed_.get()) previous->pressed = false;
-        pressed_ = Ref<Selectable>(target);
-        dragging_ = false;
-        if (target && target->interactable) {
-            target->pressed = true;
-            target->Select();
-            dragging_ = target->isDraggable();
-        } else if (!target) {
-            SetSelectedGameObject(nullptr);
-        }
-    }
+    // A release still pending from an earlier press comes first, so that a release and a new
+    // press between two frames make a click and then the new press.
+    bool released = !click.IsPressed() || click.WasPressedThisFrame();
+    if (clickWasHeld_ && released) ReleaseAt(hit.target);
+    if (click.WasPressedThisFrame()) PressAt(hit.target);
     Selectable* pressed = pressed_.get();
     if (pressed && dragging_ && click.IsPressed()) {
         UILayout::Frame frame;
@@ -97,17 +132,8 @@ void EventSystem::HandlePointer() {
             pressed->OnPointerDrag(frame.rect.Normalized(canvasPoint));
         }
     }
-    if (clickWasHeld_ && !click.IsPressed()) {
-        if (pressed) {
-            pressed->pressed = false;
-            // A click is a press and a release on the same button.
-            if (!dragging_ && hit.target == pressed) {
-                if (auto* button = dynamic_cast<Button*>(pressed)) button->Click();
-            }
-        }
-        pressed_.reset();
-        dragging_ = false;
-    }
+    // A press whose release came within the same frame (input written without the router).
+    if (click.WasPressedThisFrame() && !click.IsPressed()) ReleaseAt(hit.target);
     clickWasHeld_ = click.IsPressed();
 
     float wheel = input.scrollDelta().y;

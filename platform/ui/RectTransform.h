@@ -9,7 +9,8 @@ namespace orvo {
 // local position (x, y) is the offset of the pivot from the anchor point of the parent's rect;
 // its local scale scales the rect about the pivot, so a bar with pivot (0, 0.5) grows from its
 // left edge when scaled along x. With `stretch` the rect takes the parent's size instead of
-// `size` (full-screen panels, backgrounds).
+// `size` (full-screen panels, backgrounds), less `insetMin` (left, bottom) and `insetMax` (right,
+// top); `stretchWidth` does so for the width alone (bands across the screen).
 class RectTransform : public Component {
   public:
     explicit RectTransform(Vector2 s = {100.0f, 100.0f}) : size(s) {}
@@ -17,6 +18,9 @@ class RectTransform : public Component {
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchor{0.5f, 0.5f};
     bool stretch = false;
+    bool stretchWidth = false;
+    Vector2 insetMin{};
+    Vector2 insetMax{};
 };
 
 }  // namespace orvo

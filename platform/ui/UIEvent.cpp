@@ -1,11 +1,15 @@
 #include "platform/ui/UIEvent.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 
 namespace orvo {
 
 void UIEvent::AddBinding(Component& target, std::string operation, OperationArg fixedArg) {
+    // Authored bindings are checked when their content loads; a binding made here with a name
+    // the target lacks would only be logged at the first click.
+    ORVO_ASSERT(target.HasOperation(operation), "binding to an operation the target does not have");
     bindings_.push_back({Ref<Component>(target), std::move(operation), std::move(fixedArg)});
 }
 

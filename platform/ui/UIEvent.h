@@ -16,6 +16,11 @@ class Component;
 class UIEvent {
   public:
     void AddBinding(Component& target, std::string operation, OperationArg fixedArg = {});
+    // The same from C++, naming the operation by the method it runs (checked by the compiler).
+    template <class Target, class Self, class... Args>
+    void AddBinding(Target& target, void (Self::*method)(Args...), OperationArg fixedArg = {}) {
+        AddBinding(target, std::string(target.OperationName(method)), std::move(fixedArg));
+    }
     void AddListener(std::function<void(const OperationArg&)> listener);
     // Runs every binding and listener; `value` reaches those without a fixed argument.
     void Invoke(const OperationArg& value = {}) const;

@@ -1,5 +1,6 @@
 #include "platform/ui/UILayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Screen.h"
@@ -12,7 +13,10 @@ float UILayout::CanvasScale(int screenWidth, int screenHeight) {
     if (screenWidth <= 0 || screenHeight <= 0) return 1.0f;
     float wide = static_cast<float>(screenWidth) / Canvas::kReferenceWidth;
     float high = static_cast<float>(screenHeight) / Canvas::kReferenceHeight;
-    return std::sqrt(wide * high);
+    // The smaller ratio: the canvas is never narrower nor lower than the reference, so a layout
+    // made for 1920 x 1080 fits every window shape and other shapes only add room at the sides
+    // (wide windows) or above and below (tall ones).
+    return std::min(wide, high);
 }
 
 float UILayout::CanvasScale() {
@@ -58,14 +62,25 @@ UILayout::Frame UILayout::ChildFrame(const Frame& parent, const GameObject& chil
     } else {
         Vector2 size = rt->size;
         Vector2 anchor = rt->anchor;
-        if (rt->stretch) {
-            // The parent's size in the parent's own units, anchored where the pivot sits.
-            size = {parent.scale.x != 0.0f ? parent.rect.width / std::fabs(parent.scale.x) : 0.0f,
-                    parent.scale.y != 0.0f ? parent.rect.height / std::fabs(parent.scale.y) : 0.0f};
-            anchor = rt->pivot;
+        Vector2 inset{};  // where the inset moves the anchor point, in the parent's units
+        // The parent's size in the parent's own units, less the insets, anchored where the
+        // pivot sits.
+        Vector2 parentSize{
+            parent.scale.x != 0.0f ? parent.rect.width / std::fabs(parent.scale.x) : 0.0f,
+            parent.scale.y != 0.0f ? parent.rect.height / std::fabs(parent.scale.y) : 0.0f};
+        if (rt->stretch || rt->stretchWidth) {
+            size.x = parentSize.x - rt->insetMin.x - rt->insetMax.x;
+            anchor.x = rt->pivot.x;
+            inset.x = rt->insetMin.x * (1.0f - anchor.x) - rt->insetMax.x * anchor.x;
         }
-        Vector2 anchorPoint{parent.rect.x + anchor.x * parent.rect.width,
-                            parent.rect.y + anchor.y * parent.rect.height};
+        if (rt->stretch) {
+            size.y = parentSize.y - rt->insetMin.y - rt->insetMax.y;
+            anchor.y = rt->pivot.y;
+            inset.y = rt->insetMin.y * (1.0f - anchor.y) - rt->insetMax.y * anchor.y;
+        }
+        Vector2 anchorPoint{
+            parent.rect.x + anchor.x * parent.rect.width + inset.x * parent.scale.x,
+            parent.rect.y + anchor.y * parent.rect.height + inset.y * parent.scale.y};
         f.pivot = anchorPoint + offset;
         float w = size.x * f.scale.x;
         float h = size.y * f.scale.y;

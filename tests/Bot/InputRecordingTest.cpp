@@ -138,5 +138,65 @@ TEST_F(InputRecordingTest, ADamagedOrForeignFileIsRefusedWithTheReason) {
     }
 }
 
+void PutVarint(std::vector<uint8_t>& out, uint64_t v) {
+    while (v >= 0x80) {
+        out.push_back(static_cast<uint8_t>(v | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<uint8_t>(v));
+}
+
+// A hand-made recording of input at rest: the header (build "1", seed 0, no fields), one repeat
+// record per count, then the end mark with `endCount`.
+std::vector<uint8_t> Crafted(std::vector<uint64_t> repeats, uint64_t endCount) {
+    std::vector<uint8_t> b;
+    b.reserve(64);
+    for (char c : InputRecordingFormat::kMagic) b.push_back(static_cast<uint8_t>(c));
+    for (int c : {1, 0, 1, int{'1'}, 0, 0, 0, 0, 0}) b.push_back(static_cast<uint8_t>(c));
+    for (uint64_t n : repeats) {
+        b.push_back(InputRecordingFormat::kRepeat);
+        PutVarint(b, n);
+    }
+    b.push_back(InputRecordingFormat::kEnd);
+    PutVarint(b, endCount);
+    b.push_back(1);
+    b.push_back('h');
+    return b;
+}
+
+// Counts no session reaches, or that wrap the 64-bit total, would play for ever (or for no
+// frame at all): they are refused at load. The most a recording may hold still plays.
+TEST_F(InputRecordingTest, FrameCountsBeyondWhatARecordingMayHoldAreRefused) {
+    constexpr uint64_t kMax = InputRecordingFormat::kMaxFrames;
+    struct Case {
+        const char* what;
+        std::vector<uint64_t> repeats;
+        uint64_t endCount;
+        bool accepted;
+    } cases[] = {
+        {"2^62 repeats", {uint64_t{1} << 62}, uint64_t{1} << 62, false},
+        {"2^64 - 1 repeats (-1 frames)", {~uint64_t{0}}, ~uint64_t{0}, false},
+        {"two repeats that wrap to 0", {uint64_t{1} << 63, uint64_t{1} << 63}, 0, false},
+        {"one frame over the most", {kMax, 1}, kMax + 1, false},
+        {"an end mark over the most", {5}, kMax + 5, false},
+        {"the most a recording may hold", {kMax - 1, 1}, kMax, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputReplay replay;
+        std::string error;
+        EXPECT_EQ(replay.LoadBytes(Crafted(c.repeats, c.endCount), "crafted.rec", error),
+                  c.accepted)
+            << error;
+        if (c.accepted) {
+            EXPECT_EQ(replay.frameCount(), static_cast<int64_t>(kMax));
+            EXPECT_TRUE(replay.ApplyNext(input()));
+        } else {
+            EXPECT_NE(error.find("a recording may hold"), std::string::npos) << error;
+            EXPECT_FALSE(replay.ApplyNext(input()));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orvo::test

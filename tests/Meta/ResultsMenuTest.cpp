@@ -14,7 +14,7 @@ class ResultsTest : public MenuTest {
         GameObject& screen = CreateGameObject("Results");
         ResultsMenu& r = screen.AddComponent<ResultsMenu>();
         for (Ref<Text>* label : {&r.ResultsHeader, &r.RunDuration, &r.SkillPoints, &r.EnemiesSlain,
-                                 &r.HighestDamage, &r.Level, &r.EXP}) {
+                                 &r.HighestDamage, &r.Level, &r.EXP, &r.PickedUp, &r.KilledBy}) {
             *label = Ref<Text>(CreateGameObject("Label", &screen.transform()).AddComponent<Text>());
         }
         RunFrames(1);
@@ -52,6 +52,29 @@ TEST_F(ResultsTest, ShowsTheRunAndFoldsItIntoTheRecords) {
     EXPECT_EQ(record().HighestLevel, 4);
     EXPECT_EQ(record().TotalExpCollected, 50);
     EXPECT_EQ(record().NumberOfRuns, 0) << "runs are counted at the start, not here";
+}
+
+// The award line is the award alone; what the pickups gave and what ended the run have lines of
+// their own.
+TEST_F(ResultsTest, PickedUpPointsAndTheKillerHaveLinesBesideTheAward) {
+    struct Case {
+        int pickedUp;
+        const char* killedBy;
+        const char* pickedUpLine;
+        const char* killedByLine;
+    };
+    const Case cases[] = {{54, "Skitter", "+54", "Skitter"}, {0, "", "+0", "Nothing: left alive"}};
+    for (const Case& c : cases) {
+        game().currentTime = 120.0f;
+        game().SkillPointsPickedUp = c.pickedUp;
+        game().KilledBy = c.killedBy;
+        ResultsMenu& r = Show();
+        EXPECT_EQ(r.SkillPoints->text, "+42 Gain!");
+        EXPECT_EQ(r.PickedUp->text, c.pickedUpLine);
+        EXPECT_EQ(r.KilledBy->text, c.killedByLine);
+        Destroy(r.gameObject());
+        RunFrames(1);
+    }
 }
 
 struct RunCase {

@@ -4,6 +4,7 @@
 
 #include "Scripts/Enemies/Boss.h"
 #include "Scripts/Entity/EntityHitbox.h"
+#include "platform/input/InputRouter.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "support/PlayerFixture.h"
@@ -180,6 +181,33 @@ TEST_F(PlayerControllerTest, PauseTogglesOnlyBetweenPlayAndPause) {
     input().Pause().Perform();
     player().Update();
     EXPECT_EQ(ui().menuState, MenuState::GAMEPLAY) << "the dead do not pause";
+}
+
+// Through the input router, as the desktop backend feeds it: a click or a key pressed and
+// released before the next frame attacks once and pauses once.
+TEST_F(PlayerControllerTest, ATapWithinOneFrameAttacksOnceAndPausesOnce) {
+    Rest();
+    UseKeyboardMouse();
+    InputRouter router;
+    auto frame = [&] {
+        router.Apply(input());
+        RunFrames(1);
+    };
+    ui().menuState = MenuState::GAMEPLAY;
+    router.MouseButtonDown(MouseButton::Left);
+    router.MouseButtonUp(MouseButton::Left);
+    frame();
+    EXPECT_EQ(attack_.executed, 1);
+    Rest();
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(attack_.executed, 1);
+
+    router.KeyDown(Key::Escape);
+    router.KeyUp(Key::Escape);
+    frame();
+    EXPECT_EQ(ui().menuState, MenuState::PAUSE);
+    frame();
+    EXPECT_EQ(ui().menuState, MenuState::PAUSE) << "one tap pauses once";
 }
 
 TEST_F(PlayerControllerTest, UpgradeSelectionAndVictoryHoldTheBodyStill) {

@@ -1,6 +1,11 @@
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 #include "platform/core/Application.h"
@@ -98,9 +103,11 @@ TEST_F(SettingsManagerTest, StoredSettingsAreReadBackAndApplied) {
     EXPECT_EQ(MixerLevel("SFXVol"), -15.0f);
     EXPECT_EQ(MixerLevel("MusicVol"), -80.0f);
 
-    PlayerPrefs::DeleteKey("FPS");  // a key that is missing reads as 0
+    // A key that is missing takes its first-start value, with a log line, not 0.
+    PlayerPrefs::DeleteKey("FPS");
     StartAgain();
-    EXPECT_EQ(s().FPS, 0);
+    EXPECT_EQ(s().FPS, 1);
+    EXPECT_TRUE(Debug::Contains("FPS is missing or unreadable; using its first-start value 1"));
 }
 
 TEST_F(SettingsManagerTest, EachToggleCyclesItsSettingWithoutApplyingOrSaving) {
@@ -307,6 +314,101 @@ TEST_F(SettingsManagerTest, DamagedStoredValuesAreClampedWithALogLine) {
     EXPECT_EQ(s().Aspect, 7);
     EXPECT_EQ(Screen::width(), 1600);
     EXPECT_EQ(Screen::height(), 900);
+}
+
+// A deleted or damaged line loses only its own value, which takes its first-start value (with
+// a log line naming the key) instead of 0: a lost master volume no longer mutes the game for
+// good, a lost autofire no longer turns it off. The other stored values stay as they were.
+TEST_F(SettingsManagerTest, ALostValueTakesItsFirstStartValueAndTheOthersStay) {
+    struct Case {
+        const char* key;
+        std::function<void()> check;
+    } cases[] = {
+        {"MasterVol", [this] { EXPECT_EQ(s().MasterVol, 1.0f); }},
+        {"SFXVol", [this] { EXPECT_EQ(s().SFXVol, 1.0f); }},
+        {"FPS", [this] { EXPECT_EQ(s().FPS, 1); }},
+        {"Resolution", [this] { EXPECT_EQ(s().Resolution, 0); }},
+        {"Autofire", [this] { EXPECT_TRUE(s().Autofire); }},
+        {"AimWithMove", [this] { EXPECT_TRUE(s().AimWithMovement); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        StoreSettings(3, 1, 2, 1, 0, 0.5f, 0.25f, 0.75f, 0, 0);
+        PlayerPrefs::DeleteKey(c.key);
+        Debug::Clear();
+        StartAgain();
+        c.check();
+        EXPECT_EQ(Debug::TotalLines(), 1u);
+        EXPECT_TRUE(Debug::Contains(std::string(c.key) + " is missing or unreadable"));
+        EXPECT_EQ(s().MusicVol, 0.75f);
+        EXPECT_EQ(s().Aspect, 1);
+        EXPECT_EQ(s().WindowMode, 2);
+    }
+}
+
+// The preference file as an editor on another system saves it: every value reads back, none
+// is taken for damaged.
+TEST_F(SettingsManagerTest, AFileWithCarriageReturnLineEndsReadsEveryValue) {
+    StoreSettings(3, 1, 2, 1, 0, 0.5f, 0.25f, 0.75f, 0, 0);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    std::string text;
+    {
+        std::ifstream in(PlayerPrefs::filePath(), std::ios::binary);
+        for (std::string line; std::getline(in, line);) text += line + "\r\n";
+    }
+    std::ofstream(PlayerPrefs::filePath(), std::ios::binary) << text;
+    PlayerPrefs::Reload();
+    Debug::Clear();
+    StartAgain();
+    EXPECT_EQ(Debug::TotalLines(), 0u) << Debug::LastLine();
+    EXPECT_EQ(s().MasterVol, 0.5f);
+    EXPECT_EQ(s().SFXVol, 0.25f);
+    EXPECT_EQ(s().MusicVol, 0.75f);
+    EXPECT_EQ(s().FPS, 0);
+    EXPECT_EQ(s().Resolution, 3);
+    EXPECT_FALSE(s().Autofire);
+    EXPECT_FALSE(s().AimWithMovement);
+}
+
+// Damage in the file itself: a bad line loses only its value; a file that is too large, or a
+// FIFO in its place, loses them all. Each lost value takes its first-start value.
+TEST_F(SettingsManagerTest, ADamagedFileGivesFirstStartValuesWhereValuesAreLost) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> damage;
+        bool othersKept;
+    } cases[] = {
+        {"a damaged line",
+         [](const std::string& p) {
+             std::ifstream in(p);
+             std::string text((std::istreambuf_iterator<char>(in)), {});
+             text.replace(text.find("float\tMasterVol\t0.5"), 19, "float\tMasterVol\tloud");
+             std::ofstream(p) << text;
+         },
+         true},
+        {"a file over the size cap",
+         [](const std::string& p) { std::filesystem::resize_file(p, (1u << 20) + 1); }, false},
+        {"a FIFO in its place",
+         [](const std::string& p) {
+             std::filesystem::remove(p);
+             ::mkfifo(p.c_str(), 0644);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(PlayerPrefs::filePath());
+        StoreSettings(3, 1, 2, 1, 0, 0.5f, 0.25f, 0.75f, 0, 0);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        c.damage(PlayerPrefs::filePath());
+        PlayerPrefs::Reload();
+        Debug::Clear();
+        StartAgain();
+        EXPECT_EQ(s().MasterVol, 1.0f) << "first-start volume, not silence";
+        EXPECT_TRUE(s().Autofire == !c.othersKept);
+        EXPECT_EQ(s().MusicVol, c.othersKept ? 0.75f : 1.0f);
+        EXPECT_EQ(s().Resolution, c.othersKept ? 3 : 0);
+    }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "Scripts/Singletons/MenuState.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "platform/core/SceneManager.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "support/MenuFixture.h"
 
 namespace orvo::test {
@@ -115,6 +118,19 @@ INSTANTIATE_TEST_SUITE_P(
                    1},
         ToggleCase{"ToggleMoveWithAim",
                    [](const SettingsManager& s) { return s.AimWithMovement ? 1 : 0; }, 1, 0}));
+
+// Apply writes the preference file at once, not only at the end of the game.
+TEST_F(MenuTest, ApplyWritesThePreferenceFileAtOnce) {
+    settingsManager().Resolution = 3;
+    actions().CallOperation("ApplyGraphicsSettings");
+    std::ifstream in(PlayerPrefs::filePath());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Resolution"), std::string::npos) << text.str();
+    EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("Resolution", -1), 3) << "read back from the file";
+}
 
 TEST_F(MenuTest, SelectingACharacterStoresItAndStartsARun) {
     actions().SelectCharacterAndStart(1);

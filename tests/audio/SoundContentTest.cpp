@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -126,6 +132,45 @@ TEST_F(PooledSoundTest, ASoundIdOutsideTheListIsRefused) {
         EXPECT_FALSE(Read(json, problem)) << json;
         EXPECT_NE(problem.find("is beyond the sound list (ids 0 to 13"), std::string::npos)
             << problem;
+    }
+}
+
+// A disk that fills while the sounds are written (here a file-size limit, which fails writes
+// the same way): the export stops with the reason, and no cut-off WAV is left to be taken for
+// a whole one.
+TEST_F(SoundContentTest, AFullDiskLeavesNoCutOffWavAndSaysWhy) {
+    GameContent::Load(GameContent::DefaultFolder());
+    const fs::path wav = folder_ / "wav";
+    const fs::path report = folder_ / "reason.txt";
+    fs::create_directories(wav);
+    pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{64 * 1024, 64 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            AudioExport::WriteAll(wav.string());
+        } catch (const ContentError& e) {
+            std::ofstream(report) << e.what();
+            ::_exit(0);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "the export claimed success";
+    std::ifstream in(report);
+    std::string reason((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(reason.find(std::strerror(EFBIG)), std::string::npos) << reason;
+    for (const auto& entry : fs::directory_iterator(wav)) {
+        EXPECT_EQ(entry.path().extension(), ".wav") << "a temporary file is left";
+        EXPECT_LT(fs::file_size(entry.path()), 64u * 1024u);
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), {});
+        ASSERT_GE(bytes.size(), 8u);
+        uint32_t riff = bytes[4] | bytes[5] << 8 | bytes[6] << 16 | bytes[7] << 24;
+        EXPECT_EQ(riff, bytes.size() - 8) << entry.path() << " is cut off";
     }
 }
 

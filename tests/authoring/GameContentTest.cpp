@@ -44,8 +44,8 @@ TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
          "content/attacks.json: attacks[3].spread.angle: the fan (count - 1) x angle must not go "
          "round more than once"},
         {"characters.json", "\"MaxHP\": -10", "\"MaxHP\": -150",
-         "content/characters.json: characters[1].trait.stats.MaxHP: leaves the character below 1 "
-         "maximum health"},
+         "content/characters.json: characters[1].trait.stats.MaxHP: with player.json's "
+         "DefaultStats adds up to -30, out of range (at least 1 maximum health)"},
         {"characters.json", "\"part\": \"Blade\", \"on\": \"Melee\"",
          "\"part\": \"Sword\", \"on\": \"Melee\"",
          "content/characters.json: characters[0].animation[2].part: no part named 'Sword' in this "
@@ -63,6 +63,50 @@ TEST_F(GameContentTest, BrokenContentNamesTheFileTheFieldAndTheFault) {
          "two pooled objects are named \"SwordSwing\""},
     };
     for (const ContentDamage& c : cases) ExpectRefused(c);
+}
+
+// Each message names the file and the field at fault and the range allowed, once, in the
+// game's own words; nothing else is blamed.
+TEST_F(GameContentTest, AFaultIsReportedOnceWhereItIsWithTheRangeAllowed) {
+    struct Case {
+        ContentDamage damage;
+        const char* notSaid;
+    } cases[] = {
+        {{"player.json", "\"MaxHP\": 120", "\"MaxHP\": 0",
+          "content/player.json: DefaultStats.MaxHP: 0, out of range (at least 1 maximum health)"},
+         "characters.json"},
+        {{"player.json", "\"spawnPosition\": [0, 0.05, 0]", "\"spawnPosition\": [0, 1e308, 0]",
+          "content/player.json: spawnPosition: y: 1e+308 is out of range (at most 3.40282e+38 "
+          "either way)"},
+         "three numbers"},
+        {{"characters.json", "\"baseMoveSpeed\": 5,", "\"baseMoveSpeed\": 1e308,",
+          "content/characters.json: characters[0].baseMoveSpeed: 1e+308 is out of range"},
+         "inf"},
+        {{"characters.json",
+          "\"stats\": { \"DamageIncrease\": 0.15, \"AttackRate\": 0.1, \"MaxHP\": -10 }",
+          "\"stats\": 5",
+          "content/characters.json: characters[1].trait.stats: expected an object, found a number"},
+         nullptr},
+        {{"sounds.json", "{", "{ oops",
+          "content/sounds.json: not valid JSON: unexpected text at line 1, column 3: 'oops"},
+         "json.exception"},
+        {{"sounds.json", "\"effects\"", "\"effects",
+          "content/sounds.json: not valid JSON: unexpected text at line 2"},
+         "json.exception"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage.expected);
+        FreshCopy();
+        Replace(c.damage.file, c.damage.from, c.damage.to);
+        std::string error = LoadError();
+        size_t at = error.find(c.damage.expected);
+        ASSERT_NE(at, std::string::npos) << error;
+        EXPECT_EQ(error.find(c.damage.expected, at + 1), std::string::npos) << "said twice:\n"
+                                                                            << error;
+        if (c.notSaid) {
+            EXPECT_EQ(error.find(c.notSaid), std::string::npos) << error;
+        }
+    }
 }
 
 TEST_F(GameContentTest, AnUnknownCharacterIsRefusedWithTheRange) {

@@ -61,7 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
         ContentDamage{"screens.json", "\"tagline\"", "\"tagLine\"",
                       "content/screens.json: texts.tagLine"},
         ContentDamage{"screens.json", "\"titleSize\": 230", "\"titleSize\": \"big\"",
-                      "content/screens.json: style.titleSize"}));
+                      "content/screens.json: style.titleSize"},
+        // A button's action must be one the screen has: a misspelt one is refused at load.
+        ContentDamage{"screens.json", "\"action\": \"GoToRecords\"", "\"action\": \"GoToRecord\"",
+                      "content/screens.json: titleMenu[1].action: 'GoToRecord' is not an action"},
+        ContentDamage{"screens.json", "\"text\": \"quit\"", "\"text\": \"exit\"",
+                      "content/screens.json: titleMenu[5].text: 'exit' is not a known text"},
+        // Option rows carry their values: never narrower than a menu button.
+        ContentDamage{"screens.json", "\"optionRowSize\": [820, 72]",
+                      "\"optionRowSize\": [300, 72]", "content/screens.json: style.optionRowSize"},
+        ContentDamage{"screens.json", "\"glowInset\": [80, 24]", "\"glowInset\": [-5, 24]",
+                      "content/screens.json: style.glowInset"},
+        ContentDamage{"hud.json", "\"upgradeTip\": { \"size\": [720, 80]",
+                      "\"upgradeTip\": { \"size\": [720, 4]",
+                      "content/hud.json: hud.upgradeTip.size"},
+        ContentDamage{"hud.json", "\"cardDescriptionTop\": 214", "\"cardDescriptionTop\": 100",
+                      "content/hud.json: hud.menu.cardDescriptionTop"}));
 
 // An offer naming an ID that no upgrade carries loses only that button, with a log line that
 // names the file and the entry; the shop still opens.

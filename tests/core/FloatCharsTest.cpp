@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/FloatChars.h"
+#include "platform/serialization/BitCast.h"
 
 namespace orvo::test {
 namespace {

@@ -10,6 +10,8 @@
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/SkillPointButton.h"
+#include "Scripts/SkillPointsMenu.h"
 #include "desktop/DesktopTest.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputSystem.h"
@@ -68,20 +70,18 @@ class MenuWindowTest : public DesktopTest {
         EXPECT_GE(Colours(), 6) << screen << " draws its widgets";
         Snapshot(std::string(screen) + "_" + std::to_string(snapshot_++));
     }
-    // With ORVO_SCREENSHOT_DIR set, the current screen is also written there at 1280 x 720.
+    // The current screen as the window shows it, kept beside the build's tests (or in
+    // ORVO_SCREENSHOT_DIR when set) to be looked at.
     void Snapshot(const std::string& name) {
         const char* dir = std::getenv("ORVO_SCREENSHOT_DIR");
-        if (!dir) return;
-        Screen::SetResolution(1280, 720, FullScreenMode::Windowed);
+        fs::path folder = dir ? fs::path(dir) : fs::path(ORVO_TEST_ARTEFACTS) / "screenshots";
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
         backend().PumpEvents();
         Engine::Get().Frame(1.0 / 60.0);
-        backend().SaveScreenshot(std::string(dir) + "/" + prefix_ + name + ".png");
+        EXPECT_TRUE(backend().SaveScreenshot((folder / (prefix_ + name + ".png")).string()))
+            << name;
         backend().Present();
-        Screen::SetResolution(kWidth, kHeight, FullScreenMode::Windowed);
-        backend().PumpEvents();
-        // The resize moves the pointer across the window, which hands the menus to the mouse;
-        // a harmless pad button takes them back.
-        if (pad_) Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
     }
 
     // A left click in the middle of the named button, as the window system reports it.
@@ -139,6 +139,41 @@ class MenuWindowTest : public DesktopTest {
         SDL_JoystickSetVirtualButton(pad_, button, SDL_RELEASED);
         Frames(4);
     }
+    // Arrow keys down until `name` is selected (at most `steps` presses), then Enter.
+    void KeyboardChoose(const char* name, int steps = 8) {
+        for (int i = 0; i < steps && SelectedName() != name; ++i) Key(SDL_SCANCODE_DOWN);
+        ASSERT_EQ(SelectedName(), name) << "the keyboard reaches it";
+        Key(SDL_SCANCODE_RETURN);
+        Frames(2);
+    }
+    // The d-pad down until `name` is selected, then A.
+    void PadChoose(const char* name, int steps = 8) {
+        for (int i = 0; i < steps && SelectedName() != name; ++i)
+            Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+        ASSERT_EQ(SelectedName(), name) << "the d-pad reaches it";
+        Press(SDL_CONTROLLER_BUTTON_A);
+        Frames(2);
+    }
+    // The player falls in the run; the rest of the journey is the player's input alone.
+    void DieInRun() {
+        GameManager::instance()->currentTime = 300.0f;
+        MenuJourney::KillPlayer();
+        Frames(3);
+    }
+    // Enough experience for a level: the three choices open.
+    void LevelUp() {
+        PlayerData::instance()->ApplyEXP(PlayerData::instance()->NextLevelUp);
+        Frames(3);
+        ExpectScreen("Gameplay", MenuState::UPGRADESELECT);
+    }
+    // Only a pick leaves the choice: the game runs on.
+    void ExpectPicked() {
+        EXPECT_EQ(UIManager::instance()->menuState, MenuState::GAMEPLAY) << "an upgrade was picked";
+    }
+    void ExpectBought(int pointsBefore) {
+        EXPECT_EQ(PlayerData::instance()->SkillPoints, pointsBefore - 500) << "a stack was bought";
+    }
+
     std::string SelectedName() const {
         GameObject* s = MenuJourney::Selected();
         return s ? s->name : "(nothing)";
@@ -244,6 +279,120 @@ TEST_F(MenuWindowTest, AGamepadAloneUsesEveryScreen) {
         Press(SDL_CONTROLLER_BUTTON_A);
         ExpectScreen("TitleScreen", MenuState::IDLE);
     }
+}
+
+// The journey of a run, title to records, with one device alone each time; every screen it
+// passes is kept as a screenshot.
+TEST_F(MenuWindowTest, TheJourneyWithTheMouseAlone) {
+    prefix_ = "journey_mouse_";
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    // The room map and the frame-rate counter on, by the mouse through the options.
+    Click("OptionsButton");
+    Click("ControlsButton");
+    Click("RoomMapButton");
+    Click("FrameRateButton");
+    ExpectScreen("Options", MenuState::OPTIONS);
+    EXPECT_EQ(MenuJourney::LabelText("Label"), "Autofire: ON");
+    Click("BackButton");
+    Click("BackButton");
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    Click("PlayButton");
+    ExpectScreen("CSS", MenuState::IDLE);
+    Click("SelectButton");
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+    LevelUp();
+    Click("Choice");
+    ExpectPicked();
+    DieInRun();
+    ExpectScreen("Gameplay", MenuState::DEAD);
+    Click("ResultsButton");
+    ExpectScreen("Results", MenuState::IDLE);
+    Click("ShopButton");
+    ExpectScreen("SkillPoints", MenuState::IDLE);
+    int points = PlayerData::instance()->SkillPoints;
+    SkillPointsMenu* shop = FindObjectOfType<SkillPointsMenu>();
+    ASSERT_TRUE(shop && !shop->Buttons.empty());
+    Click(shop->Buttons[0]->gameObject().name.c_str());
+    ExpectBought(points);
+    Snapshot("SkillPoints_bought");
+    Click("BackButton");
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    Click("RecordsButton");
+    ExpectScreen("Records", MenuState::IDLE);
+    Click("BackButton");
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+}
+
+TEST_F(MenuWindowTest, TheJourneyWithTheKeyboardAlone) {
+    prefix_ = "journey_keys_";
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    KeyboardChoose("PlayButton");
+    ExpectScreen("CSS", MenuState::IDLE);
+    KeyboardChoose("SelectButton");
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+    LevelUp();
+    KeyboardChoose("Choice");
+    ExpectPicked();
+    Key(SDL_SCANCODE_ESCAPE);
+    ExpectScreen("Gameplay", MenuState::PAUSE);
+    Key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(UIManager::instance()->menuState, MenuState::GAMEPLAY);
+    DieInRun();
+    ExpectScreen("Gameplay", MenuState::DEAD);
+    KeyboardChoose("ResultsButton");
+    ExpectScreen("Results", MenuState::IDLE);
+    KeyboardChoose("ShopButton");
+    ExpectScreen("SkillPoints", MenuState::IDLE);
+    int points = PlayerData::instance()->SkillPoints;
+    SkillPointsMenu* shop = FindObjectOfType<SkillPointsMenu>();
+    ASSERT_TRUE(shop && !shop->Buttons.empty());
+    KeyboardChoose(shop->Buttons[0]->gameObject().name.c_str());
+    ExpectBought(points);
+    Snapshot("SkillPoints_bought");
+    Key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(SelectedName(), "BackButton") << "Escape selects the way back";
+    Key(SDL_SCANCODE_RETURN);
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    KeyboardChoose("RecordsButton");
+    ExpectScreen("Records", MenuState::IDLE);
+    Key(SDL_SCANCODE_ESCAPE);
+    Key(SDL_SCANCODE_RETURN);
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+}
+
+TEST_F(MenuWindowTest, TheJourneyWithTheGamepadAlone) {
+    prefix_ = "journey_pad_";
+    if (!AttachPad()) GTEST_SKIP() << "no virtual game controller: " << SDL_GetError();
+    Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);  // the pad becomes the device in use
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    PadChoose("PlayButton");
+    ExpectScreen("CSS", MenuState::IDLE);
+    PadChoose("SelectButton");
+    ExpectScreen("Gameplay", MenuState::GAMEPLAY);
+    LevelUp();
+    PadChoose("Choice");
+    ExpectPicked();
+    Press(SDL_CONTROLLER_BUTTON_START);
+    ExpectScreen("Gameplay", MenuState::PAUSE);
+    Press(SDL_CONTROLLER_BUTTON_START);
+    DieInRun();
+    ExpectScreen("Gameplay", MenuState::DEAD);
+    PadChoose("ResultsButton");
+    ExpectScreen("Results", MenuState::IDLE);
+    PadChoose("ShopButton");
+    ExpectScreen("SkillPoints", MenuState::IDLE);
+    int points = PlayerData::instance()->SkillPoints;
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectBought(points);
+    Snapshot("SkillPoints_bought");
+    Press(SDL_CONTROLLER_BUTTON_B);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("TitleScreen", MenuState::IDLE);
+    PadChoose("RecordsButton");
+    ExpectScreen("Records", MenuState::IDLE);
+    Press(SDL_CONTROLLER_BUTTON_B);
+    Press(SDL_CONTROLLER_BUTTON_A);
+    ExpectScreen("TitleScreen", MenuState::IDLE);
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include "desktop/DesktopTest.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace orvo {
@@ -28,6 +31,33 @@ class WidgetDrawingTest : public test::DesktopTest {
         auto& label = o.AddComponent<Text>(text);
         label.fontSize = 120.0f;
         return label;
+    }
+    // A widget of 600 x 200 canvas units (200 x 67 pixels) at a canvas offset from the centre.
+    GameObject& WidgetAt(const char* name, Vector2 position, Vector2 size = {600, 200}) {
+        GameObject& o = CreateGameObject(name, &canvas->transform());
+        o.AddComponent<RectTransform>(size);
+        o.transform().SetLocalPosition({position.x, position.y, 0});
+        return o;
+    }
+    // A level-up card's dark face, with the default state colours.
+    Button& CardAt(const char* name, Vector2 position) {
+        GameObject& o = WidgetAt(name, position);
+        o.AddComponent<Image>(Color(0.16f, 0.2f, 0.3f, 1.0f));
+        return o.AddComponent<Button>();
+    }
+    // Mean of r + g + b over a box of pixels centred at a canvas offset.
+    double Brightness(Vector2 position, int halfWidth, int halfHeight) const {
+        int cx = kWidth / 2 + static_cast<int>(position.x / 3.0f);
+        int cy = kHeight / 2 + static_cast<int>(position.y / 3.0f);
+        double sum = 0.0;
+        int n = 0;
+        for (int y = cy - halfHeight; y < cy + halfHeight; ++y) {
+            for (int x = cx - halfWidth; x < cx + halfWidth; ++x, ++n) {
+                Pixel p = At(x, y);
+                sum += p.r + p.g + p.b;
+            }
+        }
+        return sum / n;
     }
     static bool Bright(Pixel p) { return p.r > 128 && p.g > 128 && p.b > 128; }
     static bool Red(Pixel p) { return p.r > 128 && p.g < 80 && p.b < 80; }
@@ -77,6 +107,48 @@ TEST_F(WidgetDrawingTest, AFloatingLabelIsDrawnWhereItsObjectIs) {
     number.transform().SetPosition({0.0f, 0.0f, -5.0f});  // behind the camera: not drawn
     DrawFrame();
     EXPECT_EQ(Count(0, 0, 640, 360, Bright), 0);
+}
+
+// The selection must stand out on a dark face at a glance, not by a few per cent.
+TEST_F(WidgetDrawingTest, TheSelectedWidgetIsClearlyBrighterAndFramed) {
+    CreateGameObject("EventSystem").AddComponent<EventSystem>();
+    Button& chosen = CardAt("Chosen", {-500, 200});
+    CardAt("Other", {500, 200});
+    GameObject& sliderObject = WidgetAt("Volume", {-500, -250}, {600, 60});
+    Slider& slider = sliderObject.AddComponent<Slider>();
+    slider.SetValueWithoutNotify(0.5f);
+    GameObject& otherSlider = WidgetAt("Other volume", {500, -250}, {600, 60});
+    otherSlider.AddComponent<Slider>().SetValueWithoutNotify(0.5f);
+    chosen.Select();
+    DrawFrame();
+    double selected = Brightness({-500, 200}, 95, 30);
+    double plain = Brightness({500, 200}, 95, 30);
+    EXPECT_GT(selected, plain * 1.5) << "selected " << selected << ", plain " << plain;
+
+    slider.Select();
+    DrawFrame();
+    // The frame round the slider lies above and below its track, where a plain slider has none.
+    double selectedRim =
+        Brightness({-500, -250 + 27}, 90, 1) + Brightness({-500, -250 - 27}, 90, 1);
+    double plainRim = Brightness({500, -250 + 27}, 90, 1) + Brightness({500, -250 - 27}, 90, 1);
+    EXPECT_GT(selectedRim, plainRim + 150.0) << "a selected slider is marked";
+}
+
+TEST_F(WidgetDrawingTest, TheLabelOfAButtonThatCannotBeUsedIsGreyed) {
+    auto labelled = [&](const char* name, Vector2 position) -> Button& {
+        GameObject& o = WidgetAt(name, position);
+        Button& b = o.AddComponent<Button>();
+        GameObject& label = CreateGameObject("Label", &o.transform());
+        label.AddComponent<RectTransform>(Vector2{600, 200});
+        label.AddComponent<Text>("SELECT").fontSize = 120.0f;
+        return b;
+    };
+    labelled("Open", {-500, 0});
+    labelled("Locked", {500, 0}).interactable = false;
+    DrawFrame();
+    double open = Brightness({-500, 0}, 95, 30);
+    double locked = Brightness({500, 0}, 95, 30);
+    EXPECT_LT(locked, open * 0.6) << "open " << open << ", locked " << locked;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/input/InputSystem.h"
 #include "support/EngineFixture.h"
 
@@ -122,16 +124,141 @@ TEST_F(InputRouterTest, LosingTheLastGamepadReleasesItsControlsAndReturnsToKeybo
     EXPECT_FALSE(input().isGamepad());
 }
 
-TEST_F(InputRouterTest, ATapBetweenTwoFramesPerformsOnceAndIsNotHeld) {
+TEST_F(InputRouterTest, ATapBetweenTwoFramesPerformsOnceAndIsHeldForThatFrameOnly) {
     router.KeyDown(Key::Escape);
     router.KeyUp(Key::Escape);
     ApplyOnly();
     EXPECT_TRUE(input().Pause().WasPerformedThisFrame());
-    EXPECT_FALSE(input().Pause().IsPressed());
+    EXPECT_TRUE(input().Pause().IsPressed());
     RunFrames(1);
 
     ApplyOnly();
     EXPECT_FALSE(input().Pause().WasPerformedThisFrame());
+    EXPECT_FALSE(input().Pause().IsPressed());
+}
+
+// One control of any device, pressed and released before the next frame.
+struct Control {
+    enum Kind { kKey, kMouse, kPad, kTrigger } kind;
+    int id = 0;
+};
+
+void Tap(InputRouter& r, Control c) {
+    switch (c.kind) {
+        case Control::kKey:
+            r.KeyDown(static_cast<Key>(c.id));
+            r.KeyUp(static_cast<Key>(c.id));
+            break;
+        case Control::kMouse:
+            r.MouseButtonDown(static_cast<MouseButton>(c.id));
+            r.MouseButtonUp(static_cast<MouseButton>(c.id));
+            break;
+        case Control::kPad:
+            r.GamepadButtonDown(static_cast<GamepadButton>(c.id));
+            r.GamepadButtonUp(static_cast<GamepadButton>(c.id));
+            break;
+        case Control::kTrigger:
+            r.GamepadAxisMoved(GamepadAxis::RightTrigger, 1.0f);
+            r.GamepadAxisMoved(GamepadAxis::RightTrigger, 0.0f);
+            break;
+    }
+}
+
+Control KeyControl(Key k) {
+    return {Control::kKey, static_cast<int>(k)};
+}
+Control PadControl(GamepadButton b) {
+    return {Control::kPad, static_cast<int>(b)};
+}
+
+// A press and its release within one frame, on every kind of control: the action reads held in
+// one frame, performs once, and is released in the next frame.
+TEST_F(InputRouterTest, APressAndReleaseInOneFrameReachTheActionOnEveryControl) {
+    struct Case {
+        const char* what;
+        Control control;
+        InputAction& (InputSystem::*action)();
+    };
+    const Case cases[] = {
+        {"left mouse button: click",
+         {Control::kMouse, static_cast<int>(MouseButton::Left)},
+         &InputSystem::Click},
+        {"left mouse button: attack",
+         {Control::kMouse, static_cast<int>(MouseButton::Left)},
+         &InputSystem::Attack},
+        {"Escape: pause", KeyControl(Key::Escape), &InputSystem::Pause},
+        {"Backspace: back", KeyControl(Key::Backspace), &InputSystem::MenuBack},
+        {"Enter: submit", KeyControl(Key::Enter), &InputSystem::Submit},
+        {"pad A: submit", PadControl(GamepadButton::South), &InputSystem::Submit},
+        {"pad B: back", PadControl(GamepadButton::East), &InputSystem::MenuBack},
+        {"pad Start: pause", PadControl(GamepadButton::Start), &InputSystem::Pause},
+        {"right shoulder: attack", PadControl(GamepadButton::RightShoulder), &InputSystem::Attack},
+        {"right trigger: attack", {Control::kTrigger}, &InputSystem::Attack},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputAction& action = (input().*c.action)();
+        Tap(router, c.control);
+        ApplyOnly();
+        EXPECT_TRUE(action.WasPerformedThisFrame());
+        EXPECT_TRUE(action.IsPressed());
+        RunFrames(1);
+        ApplyOnly();
+        EXPECT_FALSE(action.WasPerformedThisFrame());
+        EXPECT_FALSE(action.IsPressed());
+        RunFrames(1);
+    }
+}
+
+TEST_F(InputRouterTest, ATappedDirectionMovesForOneFrame) {
+    struct Case {
+        const char* what;
+        Control control;
+        Vector2 direction;
+    };
+    const Case cases[] = {
+        {"arrow key", KeyControl(Key::Down), {0, -1}},
+        {"d-pad", PadControl(GamepadButton::DpadRight), {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tap(router, c.control);
+        ApplyOnly();
+        EXPECT_EQ(input().Navigate().ReadValue(), c.direction);
+        RunFrames(1);
+        ApplyOnly();
+        EXPECT_EQ(input().Navigate().ReadValue(), Vector2());
+        RunFrames(1);
+    }
+}
+
+// Presses faster than frames are shown one after the other: every press has a frame of its own
+// and a release between it and the next.
+TEST_F(InputRouterTest, PressesFasterThanFramesEachGetAFrame) {
+    auto pressedFrames = [&](int frames) {
+        std::string seen;
+        for (int i = 0; i < frames; ++i) {
+            ApplyOnly();
+            seen += input().Submit().WasPerformedThisFrame() ? 'P'
+                    : input().Submit().IsPressed()           ? 'h'
+                                                             : '.';
+            RunFrames(1);
+        }
+        return seen;
+    };
+    router.KeyDown(Key::Enter);
+    router.KeyUp(Key::Enter);
+    router.KeyDown(Key::Enter);
+    router.KeyUp(Key::Enter);
+    EXPECT_EQ(pressedFrames(5), "P.P..");
+
+    router.KeyDown(Key::Enter);
+    EXPECT_EQ(pressedFrames(2), "Ph");
+    router.KeyUp(Key::Enter);  // released and pressed again between two frames, and kept down
+    router.KeyDown(Key::Enter);
+    EXPECT_EQ(pressedFrames(3), ".Ph");
+    router.ReleaseAll();
+    EXPECT_EQ(pressedFrames(1), ".");
 }
 
 TEST_F(InputRouterTest, HoldingPerformsOnlyInTheFrameOfThePress) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/core/FloatChars.h"
 #include "platform/math/Mathf.h"
+#include "platform/serialization/BitCast.h"
 
 namespace orvo::test {
 namespace {

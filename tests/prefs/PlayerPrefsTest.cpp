@@ -2,10 +2,14 @@
 #include "support/ProcessId.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "platform/backends/headless/HeadlessBackend.h"
@@ -169,11 +173,114 @@ TEST_F(PlayerPrefsTest, AnUnwritableFolderFailsTheSaveAndKeepsTheValues) {
 }
 
 TEST_F(PlayerPrefsTest, TheLoopWritesUnsavedChangesAtApplicationEnd) {
+    // The hook main() sets: the engine's loop itself knows nothing of the store.
+    Application::SetEndHook(&PlayerPrefs::Flush);
     PlayerPrefs::SetInt("WindowMode", 2);
     HeadlessBackend backend;
     RunGameLoop(backend, 3);
+    Application::SetEndHook({});
     EXPECT_FALSE(PlayerPrefs::hasUnsavedChanges());
     EXPECT_NE(ReadFile().find("int\tWindowMode\t2\n"), std::string::npos);
+}
+
+// A file saved by an editor that ends its lines in "\r\n" reads like one with "\n".
+TEST_F(PlayerPrefsTest, LinesEndingInCarriageReturnAndLineFeedReadWhole) {
+    WriteFile("# header\r\nint\tFPS\t1\r\nfloat\tMasterVol\t0.5\r\ntext\tSavedSettings\tSaved\r\n");
+    EXPECT_EQ(PlayerPrefs::GetInt("FPS"), 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat("MasterVol"), 0.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("SavedSettings"), "Saved");
+    EXPECT_EQ(Debug::TotalLines(), 0u) << Debug::LastLine();
+}
+
+// A file of thousands of bad lines names the first few and counts the rest in one line.
+TEST_F(PlayerPrefsTest, ManyDamagedLinesAreNamedFirstThenCounted) {
+    std::string content = "int\tFPS\t1\n";
+    for (int i = 0; i < 20000; ++i) content += "junk\n";
+    WriteFile(content + "int\tVSync\t1\n");
+    EXPECT_EQ(PlayerPrefs::GetInt("VSync"), 1);
+    EXPECT_EQ(Debug::TotalLines(), 6u);
+    EXPECT_TRUE(Debug::Contains("is damaged at line 6;"));
+    EXPECT_FALSE(Debug::Contains("is damaged at line 7;"));
+    EXPECT_EQ(Debug::LastLine(), "preferences: " + PlayerPrefs::filePath() +
+                                     " has 19995 more damaged lines; they read as missing");
+}
+
+// What stands in the file's place and cannot be a preference file is not read (a FIFO would
+// block, a device never end) and not written over: every setting reads as missing.
+TEST_F(PlayerPrefsTest, AFifoADeviceOrAHugeFileIsNotReadAndAFifoOrDeviceNotReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> put;
+        const char* logged;
+        bool replacedAtSave;
+    } cases[] = {
+        {"FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, "(a FIFO)", false},
+        {"link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         "(a device)", false},
+        {"over a megabyte",
+         [](const std::string& p) {
+             std::ofstream(p) << "int\tFPS\t1\n";
+             fs::resize_file(p, (1u << 20) + 1);
+         },
+         "more than the 1048576 allowed", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        const std::string path = PlayerPrefs::filePath();
+        c.put(path);
+        PlayerPrefs::Reload();
+        Debug::Clear();
+        EXPECT_FALSE(PlayerPrefs::HasKey("FPS"));
+        EXPECT_TRUE(Debug::Contains(c.logged)) << Debug::LastLine();
+        PlayerPrefs::SetInt("FPS", 0);
+        EXPECT_EQ(PlayerPrefs::Save(), c.replacedAtSave);
+        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(path)), c.replacedAtSave);
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+}
+
+// A preference file that is a link stays a link; the values go to its target.
+TEST_F(PlayerPrefsTest, ALinkedFileIsWrittenThroughToItsTarget) {
+    fs::create_directories(folder_ / "elsewhere");
+    std::ofstream(folder_ / "elsewhere" / "prefs.txt") << "int\tFPS\t1\n";
+    fs::create_symlink("elsewhere/prefs.txt", PlayerPrefs::filePath());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("FPS"), 1);
+    PlayerPrefs::SetInt("VSync", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_TRUE(fs::is_symlink(PlayerPrefs::filePath()));
+    std::ifstream in(folder_ / "elsewhere" / "prefs.txt");
+    std::string target((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(target.find("int\tVSync\t1\n"), std::string::npos) << target;
+    EXPECT_NE(target.find("int\tFPS\t1\n"), std::string::npos) << target;
+}
+
+// As root, permissions bind nobody: the store is then read in a process of its own that runs
+// as the unprivileged user.
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAsItIs) {
+    WriteFile("int\tFPS\t1\n");
+    fs::permissions(PlayerPrefs::filePath(), fs::perms::none);
+    const bool dropPrivileges = ::geteuid() == 0;
+    const pid_t session = dropPrivileges ? ::fork() : 0;
+    if (session > 0) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(session, &status, 0), session);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user to run as";
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "the unprivileged session failed (its messages are above)";
+    } else {
+        if (dropPrivileges && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(77);
+        PlayerPrefs::Reload();
+        EXPECT_FALSE(PlayerPrefs::HasKey("FPS"));
+        EXPECT_TRUE(Debug::Contains("Permission denied"));
+        PlayerPrefs::SetInt("FPS", 0);
+        EXPECT_FALSE(PlayerPrefs::Save());
+        if (dropPrivileges) ::_exit(HasFailure() ? 1 : 0);
+    }
+    fs::permissions(PlayerPrefs::filePath(), fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(), "int\tFPS\t1\n");
 }
 
 }  // namespace

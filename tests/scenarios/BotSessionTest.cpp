@@ -20,8 +20,10 @@
 #include "Scripts/Singletons/UIManager.h"
 #include "authoring/BotSession.h"
 #include "authoring/GameContent.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/InputRecorder.h"
 #include "support/EngineFixture.h"
 #include "support/ProcessId.h"
 
@@ -129,6 +131,33 @@ TEST_F(BotSessionTest, ARecordedRunReplaysToTheSameEndState) {
     EXPECT_EQ(replay.endStateHash(), recorder.endStateHash());
     EXPECT_EQ(replay.framesRun(), recorder.framesRun());
     EXPECT_EQ(replay.seed(), 44u) << "the seed comes from the recording";
+}
+
+// A recording whose header names a character it cannot be is refused for what the header
+// says, not reported as a command-line flag the player never gave.
+TEST_F(BotSessionTest, ARecordedCharacterOutOfRangeIsRefusedAsWhatItIs) {
+    struct Case {
+        const char* character;
+        const char* said;
+    } cases[] = {
+        {"-2147483649", "character is '-2147483649', out of the range of a whole number"},
+        {"1x", "character is '1x', not a whole number"},
+        {"99", "character is 99; there are 6 characters (0 to 5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.character);
+        std::string path = (folder_ / "crafted.rec").string();
+        InputRecorder recorder({Application::version(), 1, {{"character", c.character}}});
+        std::string error;
+        ASSERT_TRUE(recorder.Save(path, {0, "h"}, error)) << error;
+        BotSessionOptions options;
+        options.replayPath = path;
+        BotSession session(options);
+        ResetWorld();
+        EXPECT_FALSE(session.Prepare());
+        EXPECT_NE(session.error().find(c.said), std::string::npos) << session.error();
+        EXPECT_EQ(session.error().find("--character"), std::string::npos) << session.error();
+    }
 }
 
 TEST_F(BotSessionTest, AReplayThatDriftsSaysSo) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "Scripts/Enemies/Enemy.h"
@@ -13,8 +16,11 @@
 #include "Scripts/Singletons/ObjectPool.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "authoring/ContentErrors.h"
+#include "authoring/GameContent.h"
 #include "authoring/GameSetup.h"
 #include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -86,6 +92,52 @@ class GameplayScenarioTest : public ShippedContentTest {
         return out;
     }
 };
+
+// A run asked for on the command line keeps to the character selection's gates: a gated
+// character the stored record has not opened is refused, naming what opens it.
+TEST_F(GameplayScenarioTest, ACommandLineRunRefusesACharacterTheSaveHasNotOpened) {
+    struct Case {
+        const char* what;
+        float longestRun;  // negative: no save file at all
+        int character;
+        bool openLocked;
+        const char* refusal;  // nullptr: the run starts
+    };
+    const Case cases[] = {
+        {"fresh save, Bram", -1.0f, 4, false, "Bram is locked on this save"},
+        {"fresh save, Ysa", -1.0f, 5, false, "Ysa is locked on this save"},
+        {"fresh save, developer flag", -1.0f, 4, true, nullptr},
+        {"ten-minute run on record", 600.0f, 4, false, nullptr},
+        {"a shorter run on record", 599.0f, 4, false, "Survive 10 minutes"},
+        {"an open character", -1.0f, 3, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(dataFolder_ + "/Orvo1.save");
+        if (c.longestRun >= 0.0f) {
+            SaveFile record;
+            record.LongestTime = c.longestRun;
+            std::vector<uint8_t> bytes = record.ToStream();
+            std::ofstream(dataFolder_ + "/Orvo1.save", std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+        std::string refused;
+        try {
+            GameSetup::PrepareRun(c.character, c.openLocked);
+        } catch (const ContentError& e) {
+            refused = e.what();
+        }
+        if (c.refusal) {
+            EXPECT_NE(refused.find(c.refusal), std::string::npos) << refused;
+            EXPECT_NE(refused.find("--all-characters"), std::string::npos) << refused;
+        } else {
+            EXPECT_EQ(refused, "");
+        }
+        Engine::Get().Reset();
+        GameContent::Unload();
+    }
+}
 
 TEST_F(GameplayScenarioTest, RunStartsInADungeonAndLoopsIntoAnotherKeepingTheLevel) {
     GameSetup::PrepareRun(1);

@@ -22,9 +22,6 @@
 namespace orvo::test {
 namespace {
 
-// A block published here cannot be dropped by a compiler that sees nothing read it (clang would).
-char* volatile publishedBlock = nullptr;
-
 // A run of the real game, played by the bot for a while; then one thing at a time is broken
 // and the checker must name what broke.
 class InvariantCheckerTest : public EngineTest {
@@ -158,7 +155,10 @@ TEST_F(InvariantCheckerTest, HeapThatGrowsFromLoopToLoopIsNamed) {
     const size_t leak = InvariantChecker::kHeapAllowanceBytes + (size_t{16} << 20);
     std::unique_ptr<char[]> held(new char[leak]);
     std::fill(held.get(), held.get() + leak, 1);
-    publishedBlock = held.get();
+    // Seen from outside through a volatile, so that an optimiser may not drop the unread block.
+    static char* volatile escaped = nullptr;
+    escaped = held.get();
+    EXPECT_EQ(escaped, held.get());
     GameManager::instance()->Loop();
     playScreen();
     ASSERT_TRUE(checker.breach().has_value());

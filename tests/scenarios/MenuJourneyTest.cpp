@@ -19,6 +19,7 @@
 #include "Scripts/Singletons/GameManager.h"
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/SkillPointDrop.h"
 #include "Scripts/SkillPointsMenu.h"
 #include "Scripts/UIFunctionality.h"
 #include "Scripts/Upgrades/StatBoost.h"
@@ -26,6 +27,7 @@
 #include "authoring/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
@@ -254,6 +256,102 @@ TEST_F(MenuJourneyTest, PauseOptionsAndBackWithTheGamepad) {
     EXPECT_EQ(SelectedName(), "ResumeButton");
     Confirm();
     EXPECT_EQ(UIManager::instance()->menuState, MenuState::GAMEPLAY);
+}
+
+// What the run gave beyond the award, and what ended it, on the death panel and the results.
+TEST_F(MenuJourneyTest, DeathAndResultsNameTheKillerAndTheResultsCountPickedUpPoints) {
+    Confirm();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Gameplay");
+    GameManager::instance()->currentTime = 120.0f;
+    Collider* body = data().PlayerObject->GetComponent<Collider>();
+    ASSERT_NE(body, nullptr);
+    int before = data().SkillPoints;
+    for (int i = 0; i < 2; ++i) {
+        CreateGameObject("Coin").AddComponent<SkillPointDrop>().OnTriggerEnter(*body);
+    }
+    int pickedUp = data().SkillPoints - before;
+    ASSERT_GT(pickedUp, 0);
+
+    GameObject& knight = CreateGameObject("DreadKnight");
+    Entity& blow = knight.AddComponent<Entity>();
+    blow.Type = EntityType::Enemy;
+    blow.stats.BaseDamage = 1.0e6f;
+    data().PlayerEntity->TakeDamage(blow, 1.0f);
+    Frames(2);
+    ASSERT_EQ(UIManager::instance()->menuState, MenuState::DEAD);
+    EXPECT_EQ(MenuJourney::LabelText("Hint"), "Killed by Dread Knight");
+    Confirm();
+
+    ASSERT_EQ(MenuJourney::Screen(), "Results");
+    ResultsMenu* results = FindObjectOfType<ResultsMenu>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(results->SkillPoints->text, "+42 Gain!") << "the award line is the award alone";
+    EXPECT_EQ(results->PickedUp->text, "+" + std::to_string(pickedUp));
+    EXPECT_EQ(results->KilledBy->text, "Dread Knight");
+    EXPECT_EQ(data().SkillPoints, before + pickedUp + 42);
+
+    // The next run starts with nothing picked up and nobody to blame.
+    Back();
+    Confirm();
+    Confirm();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Gameplay");
+    EXPECT_EQ(GameManager::instance()->SkillPointsPickedUp, 0);
+    EXPECT_EQ(GameManager::instance()->KilledBy, "");
+}
+
+// Escape (or Start) on the leave question backs out to the pause page; a run left from that
+// question does not leave the next run's pause on it.
+TEST_F(MenuJourneyTest, TheLeaveQuestionBacksOutToThePausePageAndIsNotWhereTheNextPauseOpens) {
+    auto escape = [] {
+        input().Pause().Perform();
+        input().MenuBack().SetHeld(true);
+        Frames(2);
+        input().MenuBack().SetHeld(false);
+        Frames(1);
+    };
+    auto toLeaveQuestion = [] {
+        input().Pause().Perform();
+        Frames(2);
+        Down();
+        Down();
+        ASSERT_EQ(SelectedName(), "LeaveButton");
+        Confirm();
+        ASSERT_NE(MenuJourney::FindButton("StayButton"), nullptr);
+    };
+    Confirm();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Gameplay");
+    toLeaveQuestion();
+    escape();
+    EXPECT_EQ(UIManager::instance()->menuState, MenuState::PAUSE);
+    EXPECT_NE(MenuJourney::FindButton("ResumeButton"), nullptr) << "back on the pause page";
+    EXPECT_EQ(MenuJourney::FindButton("StayButton"), nullptr);
+
+    input().Pause().Perform();
+    Frames(2);
+    ASSERT_EQ(UIManager::instance()->menuState, MenuState::GAMEPLAY);
+    toLeaveQuestion();
+    input().Navigate().SetValue({0, 1});
+    Frames(1);
+    input().Navigate().SetValue({0, 0});
+    Frames(2);
+    ASSERT_EQ(SelectedName(), "ResultsButton");
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Results");
+    Back();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "TitleScreen");
+    Confirm();
+    Confirm();
+    ASSERT_EQ(MenuJourney::Screen(), "Gameplay");
+    input().Pause().Perform();
+    Frames(2);
+    ASSERT_EQ(UIManager::instance()->menuState, MenuState::PAUSE);
+    EXPECT_NE(MenuJourney::FindButton("ResumeButton"), nullptr)
+        << "the pause page, not the question";
+    EXPECT_EQ(MenuJourney::FindButton("StayButton"), nullptr);
 }
 
 // The results screen writes the record itself; what the shop then buys is written at quit; the

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Scripts/SaveFile.h"
-#include "platform/core/FloatChars.h"
+#include "platform/serialization/BitCast.h"
 
 namespace orvo {
 namespace {

@@ -45,7 +45,9 @@ TEST_F(UILayoutTest, TheCanvasScalesWithTheWindow) {
         {1920, 1080, 1.0f, {1920, 1080}},
         {1280, 720, 2.0f / 3.0f, {1920, 1080}},
         {3840, 2160, 2.0f, {1920, 1080}},
-        {1280, 960, 0.76980036f, {1662.77f, 1247.07f}},  // 4:3 shows more height
+        {1280, 960, 2.0f / 3.0f, {1920, 1440}},  // 4:3 shows more height
+        {2560, 1080, 1.0f, {2560, 1080}},        // ultra-wide shows more at the sides
+        {960, 1280, 0.5f, {1920, 2560}},         // an upright window: all the width, more height
     };
     for (const auto& c : cases) {
         Screen::NotifyResized(c.width, c.height);
@@ -97,6 +99,31 @@ TEST_F(UILayoutTest, ChildrenFollowTheirParentsRectAndScale) {
     GameObject& fill = CreateGameObject("Fill", &panel.transform());
     fill.AddComponent<RectTransform>().stretch = true;
     EXPECT_EQ(RectOf(fill), (CanvasRect{760, 390, 400, 300}));
+
+    // Insets in the panel's units (halved on screen); a band keeps its height.
+    struct Inset {
+        const char* what;
+        bool widthOnly;
+        Vector2 pivot, insetMin, insetMax;
+        CanvasRect expected;
+    };
+    const Inset insets[] = {
+        {"inset all round", false, {0.5f, 0.5f}, {40, 20}, {40, 20}, {780, 400, 360, 280}},
+        {"more at the top", false, {0.5f, 0.5f}, {0, 0}, {0, 100}, {760, 390, 400, 250}},
+        {"pivot at a corner", false, {0, 1}, {20, 0}, {0, 60}, {770, 390, 390, 270}},
+        {"a band across", true, {0.5f, 1}, {10, 0}, {10, 0}, {765, 640, 390, 50}},
+    };
+    for (const Inset& c : insets) {
+        GameObject& o = CreateGameObject(c.what, &panel.transform());
+        RectTransform& rt = o.AddComponent<RectTransform>(Vector2{100, 100});
+        rt.stretch = !c.widthOnly;
+        rt.stretchWidth = c.widthOnly;
+        rt.anchor = {0.5f, 1};
+        rt.pivot = c.pivot;
+        rt.insetMin = c.insetMin;
+        rt.insetMax = c.insetMax;
+        EXPECT_EQ(RectOf(o), c.expected) << c.what;
+    }
 
     GameObject& outside = CreateGameObject("World label");
     UILayout::Frame f;

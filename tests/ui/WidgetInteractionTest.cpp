@@ -2,6 +2,7 @@
 
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputRouter.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -236,6 +237,20 @@ TEST_F(GamepadNavigationTest, HoverIsShownOnlyForTheMouse) {
     EXPECT_FALSE(middle->hovered);
 }
 
+// The frame that hands the menus from the pad to the mouse (a window resize drags the pointer
+// across the screen) leaves the selection; the mouse moving on takes it.
+TEST_F(GamepadNavigationTest, ThePointerTakesThePadsSelectionOnlyOnceTheMouseIsInUse) {
+    middle->Select();
+    RunFrames(1);
+    input().SetControlScheme(InputSystem::kKeyboardMouseScheme);
+    PointAt({960, 380});
+    RunFrames(1);
+    EXPECT_EQ(Selected(), &middle->gameObject());
+    PointAt({970, 385});
+    RunFrames(1);
+    EXPECT_EQ(Selected(), &bottom->gameObject());
+}
+
 TEST_F(WidgetInteractionTest, ASelectedSliderTakesLeftAndRightButNotUpAndDown) {
     GameObject& o = Place("Volume", {960, 540}, {400, 40});
     auto& slider = o.AddComponent<Slider>();
@@ -277,6 +292,118 @@ TEST_F(WidgetInteractionTest, AScrollViewMovesItsContentWithTheBarAndTheWheel) {
     RunFrames(2);
     EXPECT_NEAR(bar.value, 1.0f - 0.1f * 400.0f / 600.0f, 1e-5f);
     EXPECT_NEAR(content.transform().localPosition().y, 560.0f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace orvo
+
+namespace orvo {
+namespace {
+
+// The same column of buttons, driven through the input router as the desktop backend drives it:
+// each control pressed and released before the next frame, as touchpads' tap-to-click and
+// automation tools send them.
+class RoutedTapTest : public GamepadNavigationTest {
+  protected:
+    void SetUp() override {
+        GamepadNavigationTest::SetUp();
+        input().SetControlScheme(InputSystem::kKeyboardMouseScheme);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            router.Apply(input());
+            RunFrames(1);
+        }
+    }
+    void TapKey(Key k) {
+        router.KeyDown(k);
+        router.KeyUp(k);
+    }
+    void TapPad(GamepadButton b) {
+        router.GamepadButtonDown(b);
+        router.GamepadButtonUp(b);
+    }
+    void ClickAt(Vector2 canvasPoint) {
+        router.MouseMoved(UILayout::CanvasToScreen(canvasPoint));
+        router.MouseButtonDown(MouseButton::Left);
+        router.MouseButtonUp(MouseButton::Left);
+    }
+    InputRouter router;
+};
+
+TEST_F(RoutedTapTest, AClickWithinOneFrameClicksOnce) {
+    ClickAt({960, 540});
+    Frames(4);
+    EXPECT_EQ(recorder->chosen, std::vector<int>{1});
+    // Two clicks before one frame: both count, one after the other.
+    ClickAt({1400, 560});
+    ClickAt({1400, 560});
+    Frames(6);
+    EXPECT_EQ(recorder->chosen, (std::vector<int>{1, 9, 9}));
+}
+
+TEST_F(RoutedTapTest, KeyAndPadTapsWithinOneFrameMoveAndSubmitOnceEach) {
+    top->Select();
+    TapKey(Key::Down);
+    Frames(3);
+    EXPECT_EQ(Selected(), &middle->gameObject()) << "one entry down, not two or none";
+    TapKey(Key::Enter);
+    Frames(3);
+    EXPECT_EQ(recorder->chosen, std::vector<int>{1});
+
+    top->Select();
+    TapKey(Key::Down);  // two taps before the next frame: two entries
+    TapKey(Key::Down);
+    Frames(5);
+    EXPECT_EQ(Selected(), &bottom->gameObject());
+
+    router.GamepadConnected();
+    top->Select();
+    TapPad(GamepadButton::DpadDown);
+    Frames(3);
+    EXPECT_EQ(Selected(), &middle->gameObject());
+    TapPad(GamepadButton::South);
+    Frames(3);
+    EXPECT_EQ(recorder->chosen, (std::vector<int>{1, 1}));
+    EXPECT_EQ(recorder->clicks, 2);
+}
+
+// Hover and selection are one state: where the pointer goes, the selection goes, so Enter
+// presses the button the player sees highlighted.
+TEST_F(WidgetInteractionTest, MovingThePointerOverAButtonSelectsItAndEnterPressesThatOne) {
+    Button& play = MakeButton("Play", {960, 700});
+    Button& quit = MakeButton("Quit", {960, 380});
+    play.onClick.AddBinding(*recorder, "Chose", 1);
+    quit.onClick.AddBinding(*recorder, "Chose", 2);
+    play.Select();
+    PointAt({960, 380});
+    RunFrames(1);
+    EXPECT_EQ(Selected(), &quit.gameObject());
+    input().Submit().Perform();
+    RunFrames(1);
+    EXPECT_EQ(recorder->chosen, std::vector<int>{2});
+
+    // A resting pointer leaves a keyboard move alone; moving it again takes the selection back.
+    Navigate({0, 1});
+    EXPECT_EQ(Selected(), &play.gameObject());
+    RunFrames(2);
+    EXPECT_EQ(Selected(), &play.gameObject());
+    PointAt({980, 390});
+    RunFrames(1);
+    EXPECT_EQ(Selected(), &quit.gameObject());
+
+    // A button that cannot be used is not selected by the pointer.
+    play.interactable = false;
+    PointAt({960, 700});
+    RunFrames(1);
+    EXPECT_EQ(Selected(), &quit.gameObject());
+
+    // Nor is one that appears under the resting pointer (the level-up cards open unselected).
+    PointAt({400, 200});
+    RunFrames(1);
+    MakeButton("Card", {400, 200});
+    RunFrames(2);
+    EXPECT_EQ(Selected(), &quit.gameObject());
 }
 
 }  // namespace

@@ -79,6 +79,10 @@ std::string DesktopBackend::Open(const DesktopOptions& options) {
                                options.width, options.height,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return SDL_GetError();
+    if (options.minimumWidth > 0 && options.minimumHeight > 0 &&
+        options.minimumWidth <= options.width && options.minimumHeight <= options.height) {
+        SDL_SetWindowMinimumSize(window_, options.minimumWidth, options.minimumHeight);
+    }
     glContext_ = SDL_GL_CreateContext(window_);
     if (!glContext_) return std::string("no OpenGL context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(window_, glContext_);

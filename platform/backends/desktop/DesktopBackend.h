@@ -28,6 +28,10 @@ struct DesktopOptions {
     // Without a display SDL can still draw into an invisible off-screen surface. A player must
     // not get an invisible game, so only tests and benchmarks accept that.
     bool allowOffscreen = false;
+    // The smallest the player may shrink the window to: below it the menus' text gets too small
+    // to read. Tests open smaller windows of their own.
+    int minimumWidth = 960;
+    int minimumHeight = 540;
 };
 
 // The desktop: an SDL2 window with an OpenGL 3.3 core context (in a browser: the page's canvas

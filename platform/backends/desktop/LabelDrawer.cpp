@@ -84,13 +84,28 @@ void LabelDrawer::DrawRuns(ImDrawList& list, ImFont& font, float pixelSize, floa
     }
 }
 
+ImFont& LabelDrawer::Layout(const Text& label, float boxWidth, float pixelSize) {
+    ImFont* font = FontFor(pixelSize);
+    ColorMarkup::Parse(label.text, label.color, plain_, runs_);
+    BreakLines(*font, pixelSize, label.wrap && boxWidth > 0.0f ? boxWidth : FLT_MAX);
+    return *font;
+}
+
+LabelDrawer::Extent LabelDrawer::Measure(const Text& label, float boxWidth, float pixelSize) {
+    Extent extent;
+    if (pixelSize < 1.0f || label.text.empty()) return extent;
+    Layout(label, boxWidth, pixelSize);
+    for (const Line& line : lines_) extent.width = std::max(extent.width, line.width);
+    extent.lines = static_cast<int>(lines_.size());
+    extent.height = LineHeight(pixelSize) * static_cast<float>(extent.lines);
+    return extent;
+}
+
 void LabelDrawer::Draw(ImDrawList& list, const Text& label, const Box& box, float pixelSize,
                        float opacity, bool outline) {
     if (pixelSize < 1.0f || label.text.empty()) return;
-    ImFont* font = FontFor(pixelSize);
-    ColorMarkup::Parse(label.text, label.color, plain_, runs_);
-    BreakLines(*font, pixelSize, label.wrap && box.width > 0.0f ? box.width : FLT_MAX);
-    float lineHeight = pixelSize * 1.15f;
+    ImFont* font = &Layout(label, box.width, pixelSize);
+    float lineHeight = LineHeight(pixelSize);
     float total = lineHeight * static_cast<float>(lines_.size());
     float y = box.top;
     if (label.verticalAlignment == VerticalAlignment::Middle) y += (box.height - total) * 0.5f;

@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "platform/backends/desktop/GlApi.h"
 #include "platform/backends/desktop/ImGuiColor.h"
-#include "platform/core/DataFolder.h"
-#include "platform/core/Debug.h"
+#include "platform/backends/desktop/WidgetFonts.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
@@ -26,24 +24,44 @@ namespace orvo {
 
 namespace {
 
-// Latin-1 for texts; punctuation, arrows, shapes and symbols for icon glyphs.
-// Latin text, punctuation and the symbol blocks the icon glyphs come from, in every size (small
-// icons in lists need them too).
-constexpr ImWchar kGlyphs[] = {0x0020, 0x00FF, 0x2010, 0x205E, 0x2190, 0x21FF, 0x25A0,
-                               0x25FF, 0x2600, 0x26FF, 0x2700, 0x27BF, 0};
-constexpr float kFontSizes[] = {18.0f, 36.0f, 64.0f};
-
 Color Multiply(const Color& a, const Color& b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+// The selection is one state for pointer, keys and pad (the pointer selects what it moves
+// over), so the face shows only the selection and the press; a tint by multiplication barely
+// changes a dark face, so the selected one is also lifted towards a light colour and framed.
+constexpr Color kSelectionLift{0.55f, 0.8f, 1.0f, 1.0f};
+constexpr float kSelectionLiftAmount = 0.3f;
+constexpr Color kSelectionFrame{0.8f, 0.95f, 1.0f, 1.0f};
+constexpr float kSelectionFrameWidth = 3.0f;  // pixels at 1280 x 720
+// The texts on a widget that cannot be used are drawn this faint, so that it reads as greyed.
+constexpr float kDisabledTextOpacity = 0.4f;
+
+bool IsSelected(const Selectable& s, const GameObject* selected) {
+    return selected && selected == &s.gameObject() && s.interactable;
 }
 
 // The state tint of a selectable widget's face; `selected` is the event system's selection.
 Color StateTint(const Selectable& s, const GameObject* selected) {
     if (!s.interactable) return s.colors.disabled;
     if (s.pressed) return s.colors.pressed;
-    if (selected && selected == &s.gameObject()) return s.colors.selected;
-    if (s.hovered) return s.colors.highlighted;
+    if (IsSelected(s, selected)) return s.colors.selected;
     return s.colors.normal;
+}
+
+Color Lifted(const Color& c) {
+    auto mix = [](float a, float b) { return a + (b - a) * kSelectionLiftAmount; };
+    return {mix(c.r, kSelectionLift.r), mix(c.g, kSelectionLift.g), mix(c.b, kSelectionLift.b),
+            c.a};
+}
+
+// The selectable a label belongs to: on its own object or the nearest parent's.
+const Selectable* OwningSelectable(const GameObject& o) {
+    for (const Transform* t = &o.transform(); t; t = t->parent()) {
+        if (const Selectable* s = t->gameObject().GetComponent<Selectable>()) return s;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -61,26 +79,7 @@ std::string WidgetRenderer::Initialise() {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing of ImGui's own windows is kept
     io.LogFilename = nullptr;
-    std::vector<ImFont*> fonts;
-    // The copy that travels with the game first, then the system's.
-    std::string fontPath = DataFolder::Find("fonts/DejaVuSans.ttf");
-    if (fontPath.empty()) fontPath = kFontPath;
-    if (std::filesystem::exists(fontPath)) {
-        for (float size : kFontSizes) {
-            ImFontConfig config;
-            config.OversampleH = 2;
-            config.OversampleV = 1;
-            if (ImFont* f =
-                    io.Fonts->AddFontFromFileTTF(fontPath.c_str(), size, &config, kGlyphs)) {
-                fonts.push_back(f);
-            }
-        }
-    }
-    if (fonts.empty()) {
-        Debug::LogWarning("widgets: font " + fontPath + " not found; using the built-in font");
-        fonts.push_back(io.Fonts->AddFontDefault());
-    }
-    labels_.SetFonts(std::move(fonts));
+    labels_.SetFonts(WidgetFonts::Add(*io.Fonts));
     if (!ImGui_ImplOpenGL3_Init(kImGuiGlslVersion)) return "the widget renderer's shaders failed";
     canvases_.reserve(16);
     return {};
@@ -146,11 +145,14 @@ void WidgetRenderer::DrawNode(ImDrawList& list, const UILayout::Node& node) {
     DrawSlider(list, o, box);
     DrawScrollbar(list, o, box);
     if (const Text* label = o.GetComponent<Text>()) {
+        const Selectable* owner = OwningSelectable(o);
+        float opacity = owner && !owner->interactable ? kDisabledTextOpacity : 1.0f;
         labels_.Draw(list, *label, box, label->fontSize * scale_ * std::fabs(node.frame.scale.y),
-                     1.0f, label->outline);
+                     opacity, label->outline);
     }
     const Selectable* s = o.GetComponent<Selectable>();
-    if (s && gamepad_ && selected_ == &o && s->interactable) {
+    if (s && IsSelected(*s, selected_)) DrawSelectionFrame(list, box);
+    if (s && gamepad_ && IsSelected(*s, selected_)) {
         // The gamepad user's only cue: a pulsing frame around the selection.
         float grow = 3.0f + 2.0f * pulse_;
         list.AddRect(ImVec2(box.left - grow, box.top - grow),
@@ -164,8 +166,10 @@ void WidgetRenderer::DrawImage(ImDrawList& list, const GameObject& o, const Labe
     const Image* image = o.GetComponent<Image>();
     if (!image) return;
     Color color = image->color;
-    if (const Selectable* s = o.GetComponent<Selectable>())
+    if (const Selectable* s = o.GetComponent<Selectable>()) {
         color = Multiply(color, StateTint(*s, selected_));
+        if (IsSelected(*s, selected_)) color = Lifted(color);
+    }
     const Sprite* sprite = image->sprite;
     if (sprite) color = Multiply(color, sprite->tint);
     if (color.a <= 0.0f || box.width <= 0.0f || box.height <= 0.0f) return;
@@ -186,6 +190,7 @@ void WidgetRenderer::DrawSlider(ImDrawList& list, const GameObject& o,
     const Slider* slider = o.GetComponent<Slider>();
     if (!slider) return;
     Color tint = StateTint(*slider, selected_);
+    bool selected = IsSelected(*slider, selected_);
     float trackHeight = box.height * 0.35f;
     float top = box.top + (box.height - trackHeight) * 0.5f;
     float radius = box.height * 0.5f;
@@ -196,6 +201,24 @@ void WidgetRenderer::DrawSlider(ImDrawList& list, const GameObject& o,
                        ToImGuiColor(Multiply(slider->fillColor, tint)), trackHeight * 0.5f);
     ImVec2 centre(fillEnd, box.top + box.height * 0.5f);
     list.AddCircleFilled(centre, radius, ToImGuiColor(Multiply(slider->handleColor, tint)), 24);
+    // A selected slider's handle wears a ring, besides the frame round the whole slider.
+    if (selected) {
+        list.AddCircle(centre, radius + FrameWidth() * 1.5f, ToImGuiColor(kSelectionFrame), 24,
+                       FrameWidth());
+    }
+}
+
+float WidgetRenderer::FrameWidth() const {
+    return std::max(2.0f, kSelectionFrameWidth * screenHeight_ / 720.0f);
+}
+
+void WidgetRenderer::DrawSelectionFrame(ImDrawList& list, const LabelDrawer::Box& box) const {
+    // Drawn inside the box, so that a clipping parent (a scroll view) cannot hide it.
+    float w = FrameWidth();
+    float half = w * 0.5f;
+    list.AddRect(ImVec2(box.left + half, box.top + half),
+                 ImVec2(box.left + box.width - half, box.top + box.height - half),
+                 ToImGuiColor(kSelectionFrame), std::min(box.width, box.height) * 0.2f, 0, w);
 }
 
 void WidgetRenderer::DrawScrollbar(ImDrawList& list, const GameObject& o,

@@ -14,11 +14,10 @@ namespace orvo {
 
 // Draws the widget layer over the 3D frame with Dear ImGui's draw lists: floating world-space
 // labels first, then every canvas in sorting order. The widgets' state lives in the scene; this
-// only reads it. Fonts are DejaVu Sans at a few sizes.
+// only reads it. The fonts are WidgetFonts' set.
 class WidgetRenderer : public EngineSystem {
   public:
     static constexpr int kRenderOrder = 1001;
-    static constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     WidgetRenderer() = default;
     ~WidgetRenderer() override;
@@ -37,6 +36,9 @@ class WidgetRenderer : public EngineSystem {
     void DrawImage(ImDrawList& list, const GameObject& o, const LabelDrawer::Box& box);
     void DrawSlider(ImDrawList& list, const GameObject& o, const LabelDrawer::Box& box);
     void DrawScrollbar(ImDrawList& list, const GameObject& o, const LabelDrawer::Box& box);
+    // The frame round the selected widget, in every input scheme.
+    void DrawSelectionFrame(ImDrawList& list, const LabelDrawer::Box& box) const;
+    float FrameWidth() const;
 
     LabelDrawer labels_;
     std::vector<const Canvas*> canvases_;

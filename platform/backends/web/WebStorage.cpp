@@ -3,7 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include "platform/core/DurableWrites.h"
+#include "platform/serialization/DurableWrites.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace orvo {
