@@ -2,7 +2,7 @@
 
 #include "platform/core/GameLoop.h"
 
-#ifdef __EMSCRIPTEN__
+#ifdef ORVO_WEB_PLAYER_PAGE
 #include "platform/backends/web/WebFrameLoop.h"
 #endif
 
@@ -10,7 +10,7 @@ namespace orvo {
 
 int RunFrames(std::shared_ptr<void> keepAlive, Backend& driver, int64_t maxFrames,
               std::function<void(int64_t)> afterFrame, std::function<int()> conclude) {
-#ifdef __EMSCRIPTEN__
+#ifdef ORVO_WEB_PLAYER_PAGE
     WebFrameLoop::Start(std::move(keepAlive), driver, maxFrames, std::move(afterFrame), [conclude] {
         if (conclude) conclude();
     });

@@ -294,6 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
 // saves, the other says so and writes nothing, so the first one's progress is not lost to the
 // last writer.
 TEST(TwoCopiesTest, TheSecondCopyOnOneSaveDoesNotWriteOverTheFirst) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly starts no second process";
+#endif
     const fs::path folder = FreshFolder("two-copies");
     const fs::path home = folder / "home";
     SaveFile progress;

@@ -208,6 +208,9 @@ TEST_F(PlayerPrefsTest, ManyDamagedLinesAreNamedFirstThenCounted) {
 // What stands in the file's place and cannot be a preference file is not read (a FIFO would
 // block, a device never end) and not written over: every setting reads as missing.
 TEST_F(PlayerPrefsTest, AFifoADeviceOrAHugeFileIsNotReadAndAFifoOrDeviceNotReplaced) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly's file layer has no FIFOs or devices";
+#endif
     struct Case {
         const char* name;
         std::function<void(const std::string& path)> put;
@@ -260,6 +263,9 @@ TEST_F(PlayerPrefsTest, ALinkedFileIsWrittenThroughToItsTarget) {
 // As root, permissions bind nobody: the store is then read in a process of its own that runs
 // as the unprivileged user.
 TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAsItIs) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly's file layer does not refuse by permission bits";
+#endif
     WriteFile("int\tFPS\t1\n");
     fs::permissions(PlayerPrefs::filePath(), fs::perms::none);
     const bool dropPrivileges = ::geteuid() == 0;

@@ -109,8 +109,25 @@ async function main() {
         check(inRun.screen === "Gameplay" && clock >= "00:10",
             "the run plays ten seconds (clock " + clock + ", " + JSON.stringify(inRun.texts) + ")");
 
-        await press("Escape", "ArrowDown", "ArrowDown", "ArrowDown", "Enter", "ArrowDown", "Enter");
-        check(await waitFor("Results", 10), "leaving the run shows the results");
+        // Pause, ask to leave, confirm; each step waits for what it opens (an upgrade offered on
+        // the way is taken first).
+        const shows = async (pattern) => (await report()).texts.some((t) => pattern.test(t));
+        for (let i = 0; i < 5 && !(await shows(/^PAUSED$/)); ++i) {
+            if (clockOf(await report())) {
+                await press("Escape");
+            } else {
+                await press("ArrowDown", "Enter");
+            }
+            await sleep(300);
+        }
+        for (let i = 0; i < 3 && !(await shows(/^Leave this run\?/)); ++i) {
+            await press("ArrowDown", "ArrowDown", "ArrowDown", "Enter");
+            await sleep(300);
+        }
+        await press("ArrowDown", "Enter");
+        const left = await waitFor("Results", 10);
+        if (!left) console.log("in the run: " + JSON.stringify((await report()).texts));
+        check(left, "leaving the run shows the results");
         await page.screenshot(path.join(artefacts, "results.png"));
         for (let i = 0; i < 50 && !(await page.evaluate("Module.orvoPage.synced || 0")); ++i) await sleep(100);
 
