@@ -90,21 +90,26 @@ async function main() {
         await press("ArrowDown", "ArrowDown", "Enter");
         check(await waitFor("Gameplay", 10), "the Warden's Select starts a run");
         const frameStart = await page.evaluate("performance.now()");
-        const framesStart = await page.evaluate("Module.orvoPage.frames = 0, (function count() { Module.orvoPage.frames++; requestAnimationFrame(count); })(), 0");
-        for (const k of ["KeyW", "KeyD", "KeyS", "KeyA", "KeyW"]) {
-            await page.key(k.slice(3).toLowerCase(), k, keyCodes[k], 2000);
+        await page.evaluate("Module.orvoPage.frames = 0, (function count() { Module.orvoPage.frames++; requestAnimationFrame(count); })(), 0");
+        // Ten seconds of the run's clock, walking about; an upgrade offered on the way is taken
+        // (the clock waits while the choice is open).
+        const clockOf = (r) => r.texts.find((t) => /^\d\d:\d\d$/.test(t)) || "";
+        const offered = (r) => r.texts.some((t) => /^LEVEL UP - choose/.test(t));
+        let inRun = await report();
+        const walk = ["KeyW", "KeyD", "KeyS", "KeyA"];
+        for (let i = 0; i < 30 && !(clockOf(inRun) >= "00:10" && !offered(inRun)); ++i) {
+            if (offered(inRun)) {
+                await press("ArrowDown", "Enter");
+            } else {
+                const k = walk[i % walk.length];
+                await page.key(k.slice(3).toLowerCase(), k, keyCodes[k], 1000);
+            }
+            inRun = await report();
         }
         const frames = await page.evaluate("Module.orvoPage.frames");
         const elapsed = (await page.evaluate("performance.now()")) - frameStart;
-        console.log("figure: " + (frames / (elapsed / 1000)).toFixed(1) + " frames per second in the run" + (framesStart ? "" : ""));
+        console.log("figure: " + (frames / (elapsed / 1000)).toFixed(1) + " frames per second in the run");
         await page.screenshot(path.join(artefacts, "run.png"));
-        // A level gained on the way puts three upgrades up and hides the clock: take one.
-        let inRun = await report();
-        const clockOf = (r) => r.texts.find((t) => /^\d\d:\d\d$/.test(t)) || "";
-        for (let i = 0; i < 4 && !clockOf(inRun); ++i) {
-            await press("ArrowDown", "Enter");
-            inRun = await report();
-        }
         const clock = clockOf(inRun);
         check(inRun.screen === "Gameplay" && clock >= "00:10",
             "the run plays ten seconds (clock " + clock + ", " + JSON.stringify(inRun.texts) + ")");
@@ -113,10 +118,10 @@ async function main() {
         // the way is taken first).
         const shows = async (pattern) => (await report()).texts.some((t) => pattern.test(t));
         for (let i = 0; i < 5 && !(await shows(/^PAUSED$/)); ++i) {
-            if (clockOf(await report())) {
-                await press("Escape");
-            } else {
+            if (offered(await report())) {
                 await press("ArrowDown", "Enter");
+            } else {
+                await press("Escape");
             }
             await sleep(300);
         }
