@@ -5,18 +5,19 @@
 #include "Scripts/History/DailyBest.h"
 #include "Scripts/History/RunHistory.h"
 #include "app/FirstScreen.h"
+#include "app/FrameRunner.h"
 #include "app/SessionLaunch.h"
 #include "authoring/PlaySession.h"
 #include "authoring/SampleScene.h"
 #include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/core/Debug.h"
-#include "platform/core/GameLoop.h"
 
 namespace orvo {
 
 int RunDesktop(const LaunchOptions& options) {
     std::string error;
-    std::unique_ptr<DesktopBackend> backend = DesktopBackend::Create(DesktopOptions{}, error);
+    // Shared: in a browser the frames that use it run after this returns.
+    std::shared_ptr<DesktopBackend> backend = DesktopBackend::Create(DesktopOptions{}, error);
     if (!backend) {
         std::fprintf(stderr,
                      "orvo: cannot open a window (%s); run 'orvo --headless' to play without one\n",
@@ -24,7 +25,7 @@ int RunDesktop(const LaunchOptions& options) {
         return 1;
     }
     // A recording or a replay in the window: fixed 1/60 s frames on a save of the session's own.
-    if (options.session()) return RunSession(options, backend.get());
+    if (options.session()) return RunSession(options, backend.get(), backend);
     // The renderer's sample scene instead of the game, when asked for.
     if (options.sample) {
         SampleScene::Load();
@@ -33,17 +34,23 @@ int RunDesktop(const LaunchOptions& options) {
     }
     DesktopBackend* window = backend.get();
     // Every run played in the window is kept in the run history and can be watched again.
-    PlaySession play(*backend, RunHistory::DefaultFolder(), DailyBest::DefaultPath());
-    auto afterFrame = [&options, window](int64_t frame) {
-        if (!options.screenshot.empty() && frame == options.frames &&
-            !window->SaveScreenshot(options.screenshot)) {
-            std::fprintf(stderr, "orvo: cannot write the screenshot %s\n",
-                         options.screenshot.c_str());
+    auto play = std::make_shared<PlaySession>(*window, RunHistory::DefaultFolder(),
+                                              DailyBest::DefaultPath());
+    PlaySession& driver = *play;
+    // In a browser the frames run after this returns: they keep the window and the session.
+    std::shared_ptr<void> keepAlive =
+        std::make_shared<std::pair<std::shared_ptr<DesktopBackend>, std::shared_ptr<PlaySession>>>(
+            backend, std::move(play));
+    auto afterFrame = [screenshot = options.screenshot, last = options.frames,
+                       window](int64_t frame) {
+        if (!screenshot.empty() && frame == last && !window->SaveScreenshot(screenshot)) {
+            std::fprintf(stderr, "orvo: cannot write the screenshot %s\n", screenshot.c_str());
         }
     };
-    RunGameLoop(play, options.frames, afterFrame);
-    Debug::CloseLogFile();
-    return 0;
+    return RunFrames(std::move(keepAlive), driver, options.frames, afterFrame, [] {
+        Debug::CloseLogFile();
+        return 0;
+    });
 }
 
 }  // namespace orvo

@@ -99,7 +99,10 @@ std::string ParseLaunchOptions(const std::vector<std::string>& args, LaunchOptio
                "--sample";
     if (!out.replay.empty() && (out.bot || !out.record.empty()))
         return "--replay plays a recording back; it cannot be used with --bot or --record";
+#ifndef ORVO_WEB_PLAYER_PAGE
+    // A page has no terminal to run headless in: there the bot plays in the canvas.
     if (out.bot && !out.headless) return "--bot runs headless; add --headless";
+#endif
     if (out.checkInvariants && !out.bot) return "--check-invariants needs --bot";
     if (out.keepAlive && !out.bot) return "--keep-alive needs --bot";
     if ((out.runs != 1 || out.loops >= 0) && !out.bot) return "--runs and --loops need --bot";

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "app/FrameRunner.h"
 #include "authoring/BotSession.h"
 #include "platform/core/Debug.h"
-#include "platform/core/GameLoop.h"
 
 namespace orvo {
 
-int RunSession(const LaunchOptions& options, Backend* window) {
+int RunSession(const LaunchOptions& options, Backend* window, std::shared_ptr<void> keepWindow) {
     BotSessionOptions s;
     s.bot = options.bot;
     s.character = options.character;
@@ -23,13 +23,16 @@ int RunSession(const LaunchOptions& options, Backend* window) {
     s.keepAlive = options.keepAlive;
     // Hundreds of thousands of frames: only warnings and errors reach the terminal.
     Debug::SetEchoLevel(LogLevel::Warning);
-    BotSession session(s, window);
-    if (!session.Prepare()) {
-        std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session.error().c_str());
+    auto session = std::make_shared<BotSession>(s, window);
+    if (!session->Prepare()) {
+        std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session->error().c_str());
         return BotSession::kExitFailed;
     }
-    RunGameLoop(session, 0);
-    return session.Conclude();
+    BotSession& driver = *session;
+    // The session goes before the window it draws in.
+    auto parts = std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<BotSession>>>(
+        std::move(keepWindow), session);
+    return RunFrames(parts, driver, 0, {}, [session] { return session->Conclude(); });
 }
 
 }  // namespace orvo

@@ -18,6 +18,10 @@
 #include "platform/core/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+#ifdef ORVO_WEB_PLAYER_PAGE
+#include "platform/backends/web/WebStorage.h"
+#endif
+
 namespace {
 
 int RenderAudio(const std::string& folder) {
@@ -55,6 +59,12 @@ void KeepLogFile() {
 
 int main(int argc, char** argv) {
     using namespace orvo;
+#ifdef ORVO_WEB_PLAYER_PAGE
+    // The page is the web player, so the rules' web branches run; its save and preference
+    // folder was loaded from IndexedDB before main and is copied back after every write.
+    Application::SetPlatform(RuntimePlatform::WebPlayer);
+    WebStorage::Start();
+#endif
     LaunchOptions options;
     std::string error =
         ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc), options);

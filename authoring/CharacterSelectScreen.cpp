@@ -37,7 +37,7 @@ constexpr float kModelZoneCentre = 700.0f;
 
 // World x of a point shown at canvas offset `canvasX` from the centre, on the pedestals' plane.
 float WorldX(float canvasX) {
-    float halfHeight = -kCameraPosition.z * std::tan(kFieldOfView * 0.5f * Mathf::Deg2Rad);
+    float halfHeight = -kCameraPosition.z * Mathf::Tan(kFieldOfView * 0.5f * Mathf::Deg2Rad);
     float halfWidth = halfHeight * Canvas::kReferenceWidth / Canvas::kReferenceHeight;
     return canvasX / (Canvas::kReferenceWidth * 0.5f) * halfWidth;
 }

@@ -565,6 +565,13 @@ std::string FingerprintOf(const MusicContent::Track& track) {
     return f.bytes();
 }
 
+// A WebAssembly build without threads renders the tracks one after the other.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kRenderOnThreads = false;
+#else
+constexpr bool kRenderOnThreads = true;
+#endif
+
 std::map<std::string, std::unique_ptr<AudioClip>>& RenderedTracks() {
     static std::map<std::string, std::unique_ptr<AudioClip>> rendered;
     return rendered;
@@ -582,10 +589,15 @@ std::vector<const AudioClip*> MusicContent::Render(const std::vector<Track>& tra
         bool known = rendered.count(keys.back()) != 0;
         for (size_t j = 0; j < i; ++j) known = known || keys[j] == keys.back();
         if (known) continue;
-        workers.emplace_back([&tracks, &fresh, i] {
+        auto render = [&tracks, &fresh, i] {
             fresh[i] =
                 std::make_unique<AudioClip>(MusicRenderer::Render(tracks[i].score, tracks[i].name));
-        });
+        };
+        if (kRenderOnThreads) {
+            workers.emplace_back(render);
+        } else {
+            render();
+        }
     }
     for (std::thread& w : workers) w.join();
     std::vector<const AudioClip*> clips;

@@ -29,7 +29,8 @@ class MusicContent {
 
     // Problems are recorded on `root`'s error list; the track is then incomplete.
     static Track Read(const ContentNode& root);
-    // Renders the tracks side by side, one thread each. A track rendered before in this process
+    // Renders the tracks side by side, one thread each (one after the other where there are no
+    // threads). A track rendered before in this process
     // (the same score) is not rendered again: its clip is kept for the process.
     static std::vector<const AudioClip*> Render(const std::vector<Track>& tracks);
 };

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Layers.h"
 #include "platform/core/TemplateLibrary.h"
+#include "platform/math/Mathf.h"
 #include "platform/navigation/NavMeshWalkable.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -21,8 +22,8 @@ struct Footprint {
 
 Footprint FootprintOf(const PropPlacement& p) {
     float radians = p.yaw * 3.14159265f / 180.0f;
-    float c = std::cos(radians);
-    float s = std::sin(radians);
+    float c = Mathf::Cos(radians);
+    float s = Mathf::Sin(radians);
     Vector3 centre = p.kind.colliderCenter;
     Vector3 half = p.kind.colliderSize * 0.5f;
     // A yaw of psi turns local x into (cos, -sin) and local z into (sin, cos).

@@ -11,6 +11,7 @@
 #include "Scripts/Singletons/SettingsManager.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "platform/core/Application.h"
+#include "platform/core/FloatChars.h"
 
 namespace orvo {
 
@@ -19,14 +20,14 @@ namespace {
 // Shortest text that reads back as the same float.
 std::string Exact(float f) {
     char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, f);
+    auto [end, ec] = ToChars(buffer, buffer + sizeof buffer, f);
     return ec == std::errc() ? std::string(buffer, end) : "0";
 }
 
 template <class T>
 bool Parse(const InputRecordingInfo& info, const char* key, T& out, std::string& error) {
     std::string v = info.Field(key);
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    auto [end, ec] = FromChars(v.data(), v.data() + v.size(), out);
     if (ec == std::errc() && end == v.data() + v.size() && !v.empty()) return true;
     error = std::string("the field ") + key + " is missing or damaged (\"" + v + "\")";
     return false;

@@ -58,7 +58,7 @@ BotFighter::BotFighter(const BotSettings& settings, uint32_t seed)
 
 Vector3 BotFighter::Direction(int index, int steps) {
     float angle = static_cast<float>(index) * (360.0f / static_cast<float>(steps)) * Mathf::Deg2Rad;
-    return {std::sin(angle), 0.0f, std::cos(angle)};
+    return {Mathf::Sin(angle), 0.0f, Mathf::Cos(angle)};
 }
 
 bool BotFighter::OnSurface(Vector3 point) {
@@ -141,7 +141,7 @@ Vector3 BotFighter::ChooseAim(const BotSituation& s) const {
     if (!target) return Vector3::zero();
     Vector3 d = FlatDirection(s.player, target->position);
     // Held in steps, as a thumb would, so that the stick does not jitter with every move.
-    float angle = std::atan2(d.x, d.z) * Mathf::Rad2Deg;
+    float angle = Mathf::Atan2(d.x, d.z) * Mathf::Rad2Deg;
     int step = static_cast<int>(std::lround(angle / (360.0f / kAimSteps)));
     return Direction((step + kAimSteps) % kAimSteps, kAimSteps);
 }

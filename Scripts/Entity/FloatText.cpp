@@ -1,6 +1,7 @@
 #include "Scripts/Entity/FloatText.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -60,8 +61,7 @@ std::string_view FloatText::Format(float value, Buffer& out) {
 
     // Shortest round-trip digits in scientific form, e.g. "5.2e+00" or "1e-05".
     char sci[32];
-    auto end =
-        std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific).ptr;
+    auto end = FloatChars::ToCharsScientific(sci, sci + sizeof sci, std::fabs(value)).ptr;
     std::string_view text(sci, static_cast<size_t>(end - sci));
     size_t e = text.find('e');
     char digits[16];

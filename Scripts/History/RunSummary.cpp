@@ -1,4 +1,5 @@
 #include "Scripts/History/RunSummary.h"
+#include "platform/core/FloatChars.h"
 
 #include <charconv>
 #include <cmath>
@@ -19,7 +20,7 @@ std::string OneLine(std::string s) {
 template <class T>
 bool Number(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = FromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

@@ -33,8 +33,8 @@ Vector3 CameraShake::Offset(Vector3 right, Vector3 up) const {
     if (strength <= 0.0f) return Vector3::zero();
     // Unrelated frequencies on the two axes keep the motion from tracing a line.
     float w = 2.0f * Mathf::PI * tuning.Frequency * time_;
-    float sideways = 0.8f * std::sin(w) + 0.2f * std::sin(2.3f * w + 1.1f);
-    float vertical = 0.7f * std::sin(1.37f * w + 0.6f) + 0.3f * std::sin(3.1f * w);
+    float sideways = 0.8f * Mathf::Sin(w) + 0.2f * Mathf::Sin(2.3f * w + 1.1f);
+    float vertical = 0.7f * Mathf::Sin(1.37f * w + 0.6f) + 0.3f * Mathf::Sin(3.1f * w);
     float a = tuning.Amplitude * strength;
     return right * (a * sideways) + up * (a * 0.6f * vertical);
 }

@@ -16,7 +16,7 @@ namespace orvo {
 namespace {
 
 Vector3 OnRing(Vector3 point, float angle, float radius) {
-    return {point.x + std::cos(angle) * radius, point.y, point.z + std::sin(angle) * radius};
+    return {point.x + Mathf::Cos(angle) * radius, point.y, point.z + Mathf::Sin(angle) * radius};
 }
 
 // Pulls the named template and puts it at `where`; false when the pool had none free.

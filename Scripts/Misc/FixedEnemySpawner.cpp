@@ -30,7 +30,7 @@ void FixedEnemySpawner::CreateEnemiesAroundPoint(int num, Vector3 point, float r
         GameObject* o = pool && EnemyToSpawn ? pool->PullObject(EnemyToSpawn->name) : nullptr;
         if (!o) continue;
         o->transform().SetPosition(
-            {point.x + std::cos(a) * radius, point.y, point.z + std::sin(a) * radius});
+            {point.x + Mathf::Cos(a) * radius, point.y, point.z + Mathf::Sin(a) * radius});
     }
 }
 

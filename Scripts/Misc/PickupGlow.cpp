@@ -32,7 +32,7 @@ void PickupGlow::Update() {
     }
     time_ += Time::deltaTime();
     float period = Period > 0.01f ? Period : 0.01f;
-    float wave = std::sin(2.0f * Mathf::PI * time_ / period + phase_);
+    float wave = Mathf::Sin(2.0f * Mathf::PI * time_ / period + phase_);
     transform().SetLocalPosition(restPosition_ + Vector3::up() * (Bob * wave));
     transform().SetLocalScale(restScale_ * (1.0f + Pulse * wave));
     transform().SetLocalRotation(

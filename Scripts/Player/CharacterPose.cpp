@@ -62,7 +62,7 @@ float CharacterPose::Drive(const Motion& motion) const {
             float length = motion.seconds / Mathf::Max(speed, kSlowestAttackSpeed);
             double since = a->SecondsSinceTrigger(TriggerName(motion.driver));
             if (since < 0.0 || since >= length || length <= 0.0f) return 0.0f;
-            return std::sin(Mathf::PI * static_cast<float>(since) / length);
+            return Mathf::Sin(Mathf::PI * static_cast<float>(since) / length);
         }
     }
     return 0.0f;

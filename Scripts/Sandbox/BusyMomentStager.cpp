@@ -117,7 +117,7 @@ void BusyMomentStager::PlaceCrowd() {
         float spread = std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(tries));
         float radius = 4.0f + 20.0f * spread;
         float angle = golden * static_cast<float>(i);
-        Vector3 at = centre + Vector3(std::cos(angle) * radius, 0.0f, std::sin(angle) * radius);
+        Vector3 at = centre + Vector3(Mathf::Cos(angle) * radius, 0.0f, Mathf::Sin(angle) * radius);
         NavMeshHit hit;
         if (!NavMesh::SamplePosition(at, hit, 2.0f, NavMesh::AllAreas)) continue;
         // Round the kinds; a kind whose copies are all out is passed over.

@@ -5,6 +5,7 @@
 #include "Scripts/Singletons/AudioManager.h"
 #include "Scripts/Singletons/PreferenceKeys.h"
 #include "Scripts/Singletons/SettingsManager.h"
+#include "platform/core/FloatChars.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace orvo {
@@ -31,7 +32,7 @@ void Show(Ref<Text>& label, std::string_view prefix, bool on) {
 // Appends a number to `buffer` at `n`; floats in their shortest form (1920, not 1920.0).
 template <class Number>
 void AppendNumber(char* buffer, size_t size, size_t& n, Number value) {
-    auto result = std::to_chars(buffer + n, buffer + size, value);
+    auto result = ToChars(buffer + n, buffer + size, value);
     if (result.ec == std::errc()) n = static_cast<size_t>(result.ptr - buffer);
 }
 

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace orvo {
 
 namespace fs = std::filesystem;
@@ -18,10 +22,25 @@ fs::path Place(int which, std::string_view relative) {
 }  // namespace
 
 std::string DataFolder::ExecutableFolder() {
+#ifdef __EMSCRIPTEN__
+    // Under node the program is the script node was given; in a browser the page's data is
+    // packed into the virtual file system as an installed tree around /bin.
+    char folder[1024] = {};
+    EM_ASM(
+        {
+            var path = "/bin/orvo";
+            if (typeof process == "object" && process.argv && process.argv.length > 1)
+                path = require("path").resolve(process.argv[1]);
+            stringToUTF8(path.substring(0, path.lastIndexOf("/")) || "/", $0, $1);
+        },
+        folder, sizeof folder);
+    return folder;
+#else
     std::error_code error;
     fs::path self = fs::read_symlink("/proc/self/exe", error);
     if (error) return {};
     return self.parent_path().string();
+#endif
 }
 
 std::string DataFolder::Find(std::string_view relative) {

@@ -27,29 +27,43 @@ std::string SignalName(int signal) {
 
 }  // namespace
 
-int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
-                    const std::function<void(int64_t)>& afterFrame) {
-    int64_t frames = 0;
-    while (!Application::quitRequested() && (maxFrames <= 0 || frames < maxFrames)) {
-        if (!backend.PumpEvents()) {
-            // Closing the window ends the application the way quitting does.
-            Application::Quit();
-            break;
-        }
-        backend.RunFrames(backend.NextFrameSeconds());
-        ++frames;
-        if (afterFrame) afterFrame(frames);
-        backend.Present();
+FrameLoop::FrameLoop(Backend& backend, int64_t maxFrames, std::function<void(int64_t)> afterFrame)
+    : backend_(backend), maxFrames_(maxFrames), afterFrame_(std::move(afterFrame)) {}
+
+bool FrameLoop::RunFrame() {
+    if (Application::quitRequested() || (maxFrames_ > 0 && frames_ >= maxFrames_)) return false;
+    if (!backend_.PumpEvents()) {
+        // Closing the window ends the application the way quitting does.
+        Application::Quit();
+        return false;
     }
+    backend_.RunFrames(backend_.NextFrameSeconds());
+    ++frames_;
+    if (afterFrame_) afterFrame_(frames_);
+    backend_.Present();
+    return true;
+}
+
+void FrameLoop::Finish() {
+    if (finished_) return;
+    finished_ = true;
     if (int signal = Application::quitSignal()) {
-        Debug::Log("quitting on " + SignalName(signal) + " after " + std::to_string(frames) +
+        Debug::Log("quitting on " + SignalName(signal) + " after " + std::to_string(frames_) +
                    " frames, as when the window is closed");
     }
-    backend.Closing();
+    backend_.Closing();
     Engine::Get().Shutdown();
     // Application end moments may have changed settings; the application's hook writes them.
     Application::RunEndHook();
-    return frames;
+}
+
+int64_t RunGameLoop(Backend& backend, int64_t maxFrames,
+                    const std::function<void(int64_t)>& afterFrame) {
+    FrameLoop loop(backend, maxFrames, afterFrame);
+    while (loop.RunFrame()) {
+    }
+    loop.Finish();
+    return loop.frames();
 }
 
 }  // namespace orvo

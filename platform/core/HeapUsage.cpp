@@ -20,6 +20,10 @@ namespace orvo {
 size_t HeapUsage::BytesInUse() {
 #ifdef ORVO_SANITIZER_HEAP
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(__EMSCRIPTEN__)
+    // emscripten's dlmalloc has only the older call, whose int fields suffice for its 32-bit heap.
+    struct mallinfo info = mallinfo();
+    return static_cast<size_t>(info.uordblks) + static_cast<size_t>(info.hblkhd);
 #else
     struct mallinfo2 info = mallinfo2();
     // Small blocks and the large ones the allocator maps on their own.

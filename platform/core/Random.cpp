@@ -22,8 +22,19 @@ float Random::Range(float min, float max) {
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
-    std::uniform_int_distribution<uint32_t> dist(0, span - 1);
-    return static_cast<int>(static_cast<int64_t>(min) + dist(Generator()));
+    // Lemire's nearly divisionless draw, the way GCC's uniform_int_distribution makes it, written
+    // out because each standard library draws differently and a seed must give the same game on
+    // every build (the browser's libc++ included).
+    uint64_t product = static_cast<uint64_t>(static_cast<uint32_t>(Generator()())) * span;
+    uint32_t low = static_cast<uint32_t>(product);
+    if (low < span) {
+        const uint32_t threshold = (0u - span) % span;
+        while (low < threshold) {
+            product = static_cast<uint64_t>(static_cast<uint32_t>(Generator()())) * span;
+            low = static_cast<uint32_t>(product);
+        }
+    }
+    return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(product >> 32));
 }
 
 }  // namespace orvo

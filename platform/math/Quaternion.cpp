@@ -10,8 +10,8 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
     Vector3 n = axis.normalized();
     if (n.sqrMagnitude() == 0.0f) return identity();
     float half = degrees * Mathf::Deg2Rad * 0.5f;
-    float s = std::sin(half);
-    return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+    float s = Mathf::Sin(half);
+    return {n.x * s, n.y * s, n.z * s, Mathf::Cos(half)};
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
@@ -80,10 +80,10 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
         wa = 1.0f - t;
         wb = t;
     } else {
-        float theta = std::acos(cosTheta);
-        float sinTheta = std::sin(theta);
-        wa = std::sin((1.0f - t) * theta) / sinTheta;
-        wb = std::sin(t * theta) / sinTheta;
+        float theta = Mathf::Acos(cosTheta);
+        float sinTheta = Mathf::Sin(theta);
+        wa = Mathf::Sin((1.0f - t) * theta) / sinTheta;
+        wb = Mathf::Sin(t * theta) / sinTheta;
     }
     Quaternion r{wa * a.x + wb * b.x, wa * a.y + wb * b.y, wa * a.z + wb * b.z,
                  wa * a.w + wb * b.w};
@@ -93,7 +93,7 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     float d = std::fabs(Dot(a.normalized(), b.normalized()));
     if (d > 1.0f) d = 1.0f;
-    return 2.0f * std::acos(d) * Mathf::Rad2Deg;
+    return 2.0f * Mathf::Acos(d) * Mathf::Rad2Deg;
 }
 
 Vector3 Quaternion::operator*(Vector3 v) const {
@@ -115,14 +115,14 @@ Vector3 Quaternion::eulerAngles() const {
     float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
     (void)m01;
     float sx = Mathf::Clamp(-m12, -1.0f, 1.0f);
-    float ex = std::asin(sx);
+    float ex = Mathf::Asin(sx);
     float ey, ez;
     if (std::fabs(sx) < 0.99999f) {
-        ey = std::atan2(m02, m22);
-        ez = std::atan2(m10, m11);
+        ey = Mathf::Atan2(m02, m22);
+        ez = Mathf::Atan2(m10, m11);
     } else {
         // Looking straight up or down: roll and yaw share one axis; keep it all in yaw.
-        ey = std::atan2(-m20, m00);
+        ey = Mathf::Atan2(-m20, m00);
         ez = 0.0f;
     }
     return {Mathf::Repeat360(ex * Mathf::Rad2Deg), Mathf::Repeat360(ey * Mathf::Rad2Deg),

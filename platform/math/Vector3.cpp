@@ -24,7 +24,7 @@ float Vector3::Angle(Vector3 from, Vector3 to) {
     float denom = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
     if (denom < 1e-15f) return 0.0f;
     float c = Mathf::Clamp(Dot(from, to) / denom, -1.0f, 1.0f);
-    return std::acos(c) * Mathf::Rad2Deg;
+    return Mathf::Acos(c) * Mathf::Rad2Deg;
 }
 
 Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
@@ -46,7 +46,7 @@ Vector3 Vector3::Slerp(Vector3 a, Vector3 b, float t) {
         axis = Cross(da, Vector3::up());
         if (axis.sqrMagnitude() < 1e-12f) axis = Cross(da, Vector3::right());
     }
-    float angle = std::acos(dot) * Mathf::Rad2Deg;
+    float angle = Mathf::Acos(dot) * Mathf::Rad2Deg;
     Vector3 dir = Quaternion::AngleAxis(angle * t, axis.normalized()) * da;
     return dir * length;
 }

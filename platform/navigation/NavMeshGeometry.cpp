@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshWalkable.h"
@@ -70,7 +71,7 @@ void NavMeshGeometry::CollectScene(const NavMeshBuildSettings& settings) {
 }
 
 void NavMeshGeometry::AddShape(const ColliderShape& shape, bool walkable, float maxSlopeDegrees) {
-    float minUp = std::cos(maxSlopeDegrees * 3.14159265f / 180.0f);
+    float minUp = Mathf::Cos(maxSlopeDegrees * 3.14159265f / 180.0f);
     if (shape.kind == ColliderShape::Kind::Box) {
         AddBox(shape.center, shape.axes, shape.halfSize, walkable, minUp);
         return;

@@ -55,7 +55,7 @@ float DegreesToUnit(Quaternion a, Quaternion unit) {
     float length = std::sqrt(Quaternion::Dot(a, a));
     if (length < 1e-12f) return Quaternion::Angle(a, unit);
     float d = std::fabs(Quaternion::Dot(a, unit)) / length;
-    return 2.0f * std::acos(d > 1.0f ? 1.0f : d) * Mathf::Rad2Deg;
+    return 2.0f * Mathf::Acos(d > 1.0f ? 1.0f : d) * Mathf::Rad2Deg;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/BroadPhase.h"
 #include "platform/physics/LayerMatrix.h"
 #include "platform/physics/Rigidbody.h"
@@ -263,7 +264,7 @@ inline bool BodySolver::Separate(size_t k, const std::vector<ColliderSlot>& slot
     // the floor instead.
     if (c.cores != Cores::None && contact.depth >= c.reach - kCoincident) {
         float angle = static_cast<float>(k) * kGoldenAngle;
-        contact.normal = {std::cos(angle), 0.0f, std::sin(angle)};
+        contact.normal = {Mathf::Cos(angle), 0.0f, Mathf::Sin(angle)};
     }
     Vector3 push = contact.normal * contact.depth;
     if (c.firstShare > 0.0f) Shift(first, push * c.firstShare, contact.depth * c.firstShare);

@@ -1,4 +1,5 @@
 #include "platform/physics/ShapeOutline.h"
+#include "platform/math/Mathf.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ void AppendRing(Vector3 center, Vector3 u, Vector3 v, float radius, Color color,
     Vector3 previous = center + u * radius;
     for (int i = 1; i <= kRingSegments; ++i) {
         float a = kStep * static_cast<float>(i);
-        Vector3 next = center + (u * std::cos(a) + v * std::sin(a)) * radius;
+        Vector3 next = center + (u * Mathf::Cos(a) + v * Mathf::Sin(a)) * radius;
         out.push_back({previous, next, color});
         previous = next;
     }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/FloatChars.h"
+
 namespace orvo {
 
 namespace {
@@ -65,7 +67,7 @@ bool Unescape(std::string_view text, std::string& out) {
 
 template <class T>
 bool ParseWhole(std::string_view text, T& out) {
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [ptr, ec] = FromChars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
@@ -134,7 +136,7 @@ std::string PreferenceText::Serialise(const Values& values) {
             auto r = std::to_chars(number, number + sizeof number, *i);
             out += "int\t" + Escape(key) + '\t' + std::string(number, r.ptr);
         } else if (const float* f = std::get_if<float>(&value)) {
-            auto r = std::to_chars(number, number + sizeof number, *f);
+            auto r = FloatChars::ToChars(number, number + sizeof number, *f);
             out += "float\t" + Escape(key) + '\t' + std::string(number, r.ptr);
         } else {
             out += "text\t" + Escape(key) + '\t' + Escape(std::get<std::string>(value));

@@ -45,7 +45,7 @@ Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
     float h = static_cast<float>(Screen::height());
     float ndcX = w > 0 ? 2.0f * screenPoint.x / w - 1.0f : 0.0f;
     float ndcY = h > 0 ? 2.0f * screenPoint.y / h - 1.0f : 0.0f;
-    float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float tanHalf = Mathf::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     Vector3 local{ndcX * tanHalf * aspect(), ndcY * tanHalf, 1.0f};
     Quaternion rot = transform().rotation();
     Vector3 dir = (rot * local).normalized();
@@ -58,7 +58,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Quaternion inv = Quaternion::Inverse(transform().rotation());
     Vector3 local = inv * (world - transform().position());
     if (local.z <= 1e-6f) return {0.0f, 0.0f, local.z};
-    float tanHalf = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    float tanHalf = Mathf::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     float ndcX = local.x / (local.z * tanHalf * aspect());
     float ndcY = local.y / (local.z * tanHalf);
     return {(ndcX + 1.0f) * 0.5f * static_cast<float>(Screen::width()),

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/math/Mathf.h"
 
 namespace orvo {
 
@@ -58,8 +59,8 @@ float Light::IntensityAt(double seconds) const {
     // Three sines of unrelated frequencies make a waver that does not visibly repeat; their sum
     // stays within [-1, 1] and is mapped so that the light dims by at most `flicker`.
     float t = static_cast<float>(std::fmod(seconds, 1000.0)) + phase_;
-    float wave = 0.5f * std::sin(t * 7.3f) + 0.3f * std::sin(t * 13.1f + 1.7f) +
-                 0.2f * std::sin(t * 23.9f + 4.1f);
+    float wave = 0.5f * Mathf::Sin(t * 7.3f) + 0.3f * Mathf::Sin(t * 13.1f + 1.7f) +
+                 0.2f * Mathf::Sin(t * 23.9f + 4.1f);
     float dim = std::fmin(flicker, 1.0f) * (0.5f + 0.5f * wave);
     return std::fmax(intensity * (1.0f - dim), 0.0f);
 }

@@ -37,9 +37,10 @@ float PrimitiveBounds::VertexSpacing(PrimitiveMesh mesh, Vector3 scale, int leve
     const float across = 0.5f * std::fmax(s.x, s.z);  // radius of the round outline in x and z
     const float widest = 0.5f * std::fmax(across * 2.0f, s.y);
     // The step between neighbouring segments around, and between neighbouring rings.
-    const float around = 2.0f * across * std::sin(Mathf::PI / static_cast<float>(detail.segments));
+    const float around =
+        2.0f * across * Mathf::Sin(Mathf::PI / static_cast<float>(detail.segments));
     const float down =
-        2.0f * widest * std::sin(Mathf::PI / (2.0f * static_cast<float>(detail.rings)));
+        2.0f * widest * Mathf::Sin(Mathf::PI / (2.0f * static_cast<float>(detail.rings)));
     auto diagonal = [](float a, float b) { return std::sqrt(a * a + b * b); };
     switch (mesh) {
         case PrimitiveMesh::Cube: {

@@ -42,7 +42,7 @@ class Builder {
     }
     Vector3 Ring(int i, float radius, float y) const {
         float angle = 2.0f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
-        return {radius * std::sin(angle), y, radius * std::cos(angle)};
+        return {radius * Mathf::Sin(angle), y, radius * Mathf::Cos(angle)};
     }
     // A disc of radius 0.5 facing up or down at height y.
     void Disc(float y, bool up) {
@@ -107,8 +107,8 @@ class Builder {
     // up by `offset`.
     Row SphereRow(int r, float offset) const {
         float polar = Mathf::PI * static_cast<float>(r) / static_cast<float>(rings);
-        float ringRadius = 0.5f * std::sin(polar);
-        float y = 0.5f * std::cos(polar);
+        float ringRadius = 0.5f * Mathf::Sin(polar);
+        float y = 0.5f * Mathf::Cos(polar);
         if (r == 0 || r == rings)
             return {0.0f, r == 0 ? 0.5f + offset : -0.5f + offset, 0.0f, r == 0 ? 1.0f : -1.0f};
         return {ringRadius, y + offset, ringRadius, y};

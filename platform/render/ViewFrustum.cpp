@@ -14,7 +14,7 @@ ViewFrustum::ViewFrustum(Vector3 position, Quaternion rotation, float fieldOfVie
     Vector3 right = rotation * Vector3::right();
     Vector3 up = rotation * Vector3::up();
     forward_ = rotation * Vector3::forward();
-    tanHalfFov_ = std::tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
+    tanHalfFov_ = Mathf::Tan(fieldOfView * 0.5f * Mathf::Deg2Rad);
     float tanHalfWide = tanHalfFov_ * aspect;
     // Each side plane holds the camera position; its inward normal leans from the side's
     // direction toward the view direction by the half angle.

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/serialization/DurableWrites.h"
+
 namespace orvo {
 
 namespace {
@@ -145,6 +147,7 @@ bool DurableFile::Replace(const std::string& path, std::span<const uint8_t> byte
         return false;
     }
     FlushFolder(folder);
+    DurableWrites::Written();
     return true;
 }
 

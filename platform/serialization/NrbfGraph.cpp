@@ -1,11 +1,10 @@
 #include "platform/serialization/NrbfGraph.h"
-
-#include <bit>
+#include "platform/serialization/BitCast.h"
 
 namespace orvo {
 
 float NrbfValue::AsSingle() const {
-    return std::bit_cast<float>(static_cast<uint32_t>(bits));
+    return BitCast<float>(static_cast<uint32_t>(bits));
 }
 
 size_t NrbfObject::length() const {

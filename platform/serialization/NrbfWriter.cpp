@@ -1,6 +1,6 @@
 #include "platform/serialization/NrbfWriter.h"
+#include "platform/serialization/BitCast.h"
 
-#include <bit>
 #include <cstring>
 
 namespace orvo {
@@ -111,7 +111,7 @@ void NrbfWriter::Int32(int32_t value) {
 }
 
 void NrbfWriter::Single(float value) {
-    Int32(static_cast<int32_t>(std::bit_cast<uint32_t>(value)));
+    Int32(static_cast<int32_t>(BitCast<uint32_t>(value)));
 }
 
 void NrbfWriter::Boolean(bool value) {

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/WallClock.h"
+#include "support/ProcessId.h"
 
 namespace orvo::test {
 
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 void PlayedRunTest::SetUp() {
     EngineTest::SetUp();
-    folder_ = fs::path(::testing::TempDir()) / ("orvo_history_" + std::to_string(::getpid()));
+    folder_ = fs::path(::testing::TempDir()) / ("orvo_history_" + std::to_string(TestProcessId()));
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     WallClock::Fix(int64_t{1798761600});  // 2027-01-01 00:00 UTC

@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
 #include "support/GameFixture.h"
+#include "support/ProcessId.h"
 #include "support/RecordingUpgrade.h"
 
 namespace orvo::test {
@@ -193,6 +194,9 @@ TEST_F(FileManagerTest, ADamagedFileIsLoggedKeptAsideAndTheFreshRecordUsed) {
 }
 
 TEST_F(FileManagerTest, AFileHeldByAnotherOpenerIsNotRead) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly's file systems have no locks between openers";
+#endif
     SaveFile record;
     record.SkillPoints = 77;
     Store(record);
@@ -279,7 +283,8 @@ TEST_F(FileManagerTest, AFailedWriteIntoAReadOnlyFolderKeepsThePreviousFile) {
 // The save service's first frame has not run: nothing was read, so nothing may be written
 // over the stored progress.
 TEST(FileManagerBeforeItsFirstFrameTest, WritesNothing) {
-    fs::path folder = fs::temp_directory_path() / ("orvo-file-early-" + std::to_string(::getpid()));
+    fs::path folder =
+        fs::temp_directory_path() / ("orvo-file-early-" + std::to_string(TestProcessId()));
     fs::remove_all(folder);
     Engine::Get().Reset();
     Application::SetPersistentDataPath(folder.string());

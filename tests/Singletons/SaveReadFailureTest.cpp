@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string_view>
 
 #include "Scripts/UI/NoticeBanner.h"
 #include "platform/core/Debug.h"
@@ -214,6 +215,14 @@ class SaveReadFailureTest : public GameTest, public ::testing::WithParamInterfac
 // missing or read whole and refused (and then its bytes are kept under another name first).
 TEST_P(SaveReadFailureTest, LeavesThePlayersFileAsItWasUnlessMissingOrRefused) {
     const ReadFailure& c = GetParam();
+#ifdef __EMSCRIPTEN__
+    // WebAssembly's file layer has no permission bits, FIFOs, locks or second processes, and
+    // cannot stand a file of the oversized case's size in; the browser has none of them either.
+    for (std::string_view skipped : {"oversized", "unreadable (0000)", "locked by another process",
+                                     "a FIFO in its place", "a second copy of the game running"}) {
+        if (c.name == skipped) GTEST_SKIP() << "no " << c.name << " under WebAssembly";
+    }
+#endif
     // A folder the service has not claimed yet, so that another process can be there first.
     const std::string path = dataFolder_ + "/case/Orvo1.save";
     fs::create_directories(fs::path(path).parent_path());

@@ -211,6 +211,9 @@ class QuitSignalTest : public ::testing::TestWithParam<SignalCase> {
 // The signal ends the game the way closing the window does: it exits by itself, the quit save
 // holds the run's play time, and a session's temporary folder is gone.
 TEST_P(QuitSignalTest, EndsTheGameThroughTheQuitPath) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly starts no processes to signal";
+#endif
     const SignalCase& c = GetParam();
     if (c.mode.window) {
 #ifndef ORVO_HAS_WINDOW
@@ -291,6 +294,9 @@ INSTANTIATE_TEST_SUITE_P(
 // saves, the other says so and writes nothing, so the first one's progress is not lost to the
 // last writer.
 TEST(TwoCopiesTest, TheSecondCopyOnOneSaveDoesNotWriteOverTheFirst) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly starts no second process";
+#endif
     const fs::path folder = FreshFolder("two-copies");
     const fs::path home = folder / "home";
     SaveFile progress;

@@ -139,6 +139,9 @@ TEST_F(PooledSoundTest, ASoundIdOutsideTheListIsRefused) {
 // the same way): the export stops with the reason, and no cut-off WAV is left to be taken for
 // a whole one.
 TEST_F(SoundContentTest, AFullDiskLeavesNoCutOffWavAndSaysWhy) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's file layer reports a full device with another error";
+#endif
     GameContent::Load(GameContent::DefaultFolder());
     const fs::path wav = folder_ / "wav";
     const fs::path report = folder_ / "reason.txt";

@@ -38,6 +38,9 @@ class DebugLogTest : public ::testing::Test {
 
 // The console shows what needs attention; the log and its file keep every line.
 TEST_F(DebugLogTest, TheConsoleShowsWarningsAndErrorsWhileTheLogAndItsFileKeepEveryLine) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's console cannot be captured from inside WebAssembly";
+#endif
     std::string error;
     { std::ofstream(path_) << "a line of the start before\n"; }
     ASSERT_TRUE(Debug::OpenLogFile(path_, error)) << error;
@@ -55,6 +58,9 @@ TEST_F(DebugLogTest, TheConsoleShowsWarningsAndErrorsWhileTheLogAndItsFileKeepEv
 }
 
 TEST_F(DebugLogTest, VerboseShowsEveryLineAndAFileThatCannotBeOpenedIsReported) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "node's console cannot be captured from inside WebAssembly";
+#endif
     Debug::SetEcho(true);
     Debug::SetEchoLevel(LogLevel::Info);
     ::testing::internal::CaptureStderr();

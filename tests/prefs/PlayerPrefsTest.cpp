@@ -1,4 +1,5 @@
 #include "platform/prefs/PlayerPrefs.h"
+#include "support/ProcessId.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -29,7 +30,7 @@ class PlayerPrefsTest : public test::EngineTest {
         EngineTest::SetUp();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = fs::temp_directory_path() /
-                  ("orvo-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+                  ("orvo-prefs-" + std::to_string(TestProcessId()) + "-" + info->name());
         fs::remove_all(folder_);
         Application::SetConfigPath(folder_.string());
         PlayerPrefs::Reload();
@@ -207,6 +208,9 @@ TEST_F(PlayerPrefsTest, ManyDamagedLinesAreNamedFirstThenCounted) {
 // What stands in the file's place and cannot be a preference file is not read (a FIFO would
 // block, a device never end) and not written over: every setting reads as missing.
 TEST_F(PlayerPrefsTest, AFifoADeviceOrAHugeFileIsNotReadAndAFifoOrDeviceNotReplaced) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly's file layer has no FIFOs or devices";
+#endif
     struct Case {
         const char* name;
         std::function<void(const std::string& path)> put;
@@ -259,6 +263,9 @@ TEST_F(PlayerPrefsTest, ALinkedFileIsWrittenThroughToItsTarget) {
 // As root, permissions bind nobody: the store is then read in a process of its own that runs
 // as the unprivileged user.
 TEST_F(PlayerPrefsTest, AFileThatCannotBeReadIsLeftAsItIs) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly's file layer does not refuse by permission bits";
+#endif
     WriteFile("int\tFPS\t1\n");
     fs::permissions(PlayerPrefs::filePath(), fs::perms::none);
     const bool dropPrivileges = ::geteuid() == 0;

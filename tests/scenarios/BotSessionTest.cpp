@@ -25,6 +25,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/input/InputRecorder.h"
 #include "support/EngineFixture.h"
+#include "support/ProcessId.h"
 
 namespace orvo::test {
 namespace {
@@ -37,7 +38,7 @@ class BotSessionTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder_ = fs::path(::testing::TempDir()) / ("orvo_bot_" + std::to_string(::getpid()));
+        folder_ = fs::path(::testing::TempDir()) / ("orvo_bot_" + std::to_string(TestProcessId()));
         fs::create_directories(folder_);
     }
     void TearDown() override {
@@ -91,6 +92,9 @@ TEST_F(BotSessionTest, TheSameSeedAndInputEndInTheSameStateAgainInOneProcess) {
 }
 
 TEST_F(BotSessionTest, TheSameSeedAndInputEndInTheSameStateInAnotherProcess) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly has no fork; CTest compares a native and a node process instead";
+#endif
     const std::string here = Played(BotPlays(33, 2400));
     int link[2];
     ASSERT_EQ(::pipe(link), 0);

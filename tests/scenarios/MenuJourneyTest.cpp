@@ -32,6 +32,7 @@
 #include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/MenuJourney.h"
+#include "support/ProcessId.h"
 
 namespace orvo::test {
 namespace {
@@ -43,7 +44,8 @@ class MenuJourneyTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder_ = fs::path(::testing::TempDir()) / ("orvo_journey_" + std::to_string(::getpid()));
+        folder_ =
+            fs::path(::testing::TempDir()) / ("orvo_journey_" + std::to_string(TestProcessId()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         input().SetControlScheme(InputSystem::kGamepadScheme);
@@ -355,6 +357,10 @@ TEST_F(MenuJourneyTest, TheLeaveQuestionBacksOutToThePausePageAndIsNotWhereTheNe
 // The results screen writes the record itself; what the shop then buys is written at quit; the
 // next start reads both.
 TEST_F(MenuJourneyTest, ASecondStartFindsTheSameRecordsAndSkillPoints) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP()
+        << "WebAssembly has no fork for a second start; the browser test reloads the page instead";
+#endif
     Confirm();
     Confirm();
     GameManager::instance()->currentTime = 600.0f;

@@ -20,6 +20,7 @@
 #include "platform/ui/UILayout.h"
 #include "support/EngineFixture.h"
 #include "support/MenuJourney.h"
+#include "support/ProcessId.h"
 
 namespace orvo::test {
 namespace {
@@ -32,7 +33,7 @@ class RunScreenScenarioTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         folder_ =
-            fs::path(::testing::TempDir()) / ("orvo_run_screen_" + std::to_string(::getpid()));
+            fs::path(::testing::TempDir()) / ("orvo_run_screen_" + std::to_string(TestProcessId()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         MenuJourney::Start(folder_.string());

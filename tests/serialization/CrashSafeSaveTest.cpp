@@ -27,6 +27,9 @@ SaveFile Record(int which) {
 // A child process saves the two records in turn, as fast as it can, and is killed at a random
 // moment; afterwards the file must hold one of the two records, complete. Repeated 200 times.
 TEST_F(GameTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewRecord) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly has no fork to kill a writer with";
+#endif
     const std::string path = files().datapath;
     const SaveFile records[2] = {Record(0), Record(1)};
     *files().CurrentFile = records[0];

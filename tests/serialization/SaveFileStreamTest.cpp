@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "Scripts/SaveFile.h"
+#include "platform/serialization/BitCast.h"
 
 namespace orvo {
 namespace {
@@ -21,7 +21,7 @@ class Bytes {
         for (int s = 0; s < 32; s += 8) u8(static_cast<uint8_t>(static_cast<uint32_t>(v) >> s));
         return *this;
     }
-    Bytes& f32(float v) { return i32(static_cast<int32_t>(std::bit_cast<uint32_t>(v))); }
+    Bytes& f32(float v) { return i32(static_cast<int32_t>(orvo::BitCast<uint32_t>(v))); }
     // Every string here is shorter than 128 bytes: its length takes one byte.
     Bytes& str(std::string_view s) {
         u8(static_cast<uint8_t>(s.size()));

@@ -1,4 +1,5 @@
 #include "support/EngineFixture.h"
+#include "support/ProcessId.h"
 
 #include <unistd.h>
 
@@ -20,7 +21,7 @@ std::filesystem::path FreshTestFolder() {
     static int counter = 0;
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("orvo-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+        ("orvo-test-" + std::to_string(TestProcessId()) + "-" + std::to_string(++counter));
     std::filesystem::remove_all(folder);
     return folder;
 }

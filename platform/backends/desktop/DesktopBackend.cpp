@@ -18,6 +18,10 @@
 #include "platform/input/InputSystem.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/backends/web/WebCanvas.h"
+#endif
+
 namespace orvo {
 
 std::unique_ptr<DesktopBackend> DesktopBackend::Create(const DesktopOptions& options,
@@ -43,7 +47,12 @@ bool ShowsNothing(const char* driver) {
 }  // namespace
 
 std::string DesktopBackend::Open(const DesktopOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // A page always has its canvas to draw on.
+    const bool driverChosen = true;
+#else
     const bool driverChosen = IsSet("SDL_VIDEODRIVER");
+#endif
     if (!options.allowOffscreen && !driverChosen && !IsSet("DISPLAY") &&
         !IsSet("WAYLAND_DISPLAY")) {
         return "no display found";
@@ -55,9 +64,15 @@ std::string DesktopBackend::Open(const DesktopOptions& options) {
     if (!options.allowOffscreen && !driverChosen && ShowsNothing(SDL_GetCurrentVideoDriver())) {
         return "no display found";
     }
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -69,7 +84,7 @@ std::string DesktopBackend::Open(const DesktopOptions& options) {
         SDL_SetWindowMinimumSize(window_, options.minimumWidth, options.minimumHeight);
     }
     glContext_ = SDL_GL_CreateContext(window_);
-    if (!glContext_) return std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+    if (!glContext_) return std::string("no OpenGL context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(window_, glContext_);
 
     scene_ = std::make_unique<SceneRenderer>();
@@ -176,6 +191,9 @@ bool DesktopBackend::PumpEvents() {
         }
         input_->Handle(e, window_);
     }
+#ifdef __EMSCRIPTEN__
+    FollowCanvas();
+#endif
     input_->router().Apply(InputSystem::Get());
     return open;
 }
@@ -190,6 +208,9 @@ double DesktopBackend::NextFrameSeconds() {
 
 void DesktopBackend::Present() {
     SDL_GL_SwapWindow(window_);
+#ifdef __EMSCRIPTEN__
+    return;  // the browser shows the frame and paces the next one
+#endif
     // With vertical sync the display paces the frames; otherwise the cap does, if there is one.
     if (vSyncCount_ > 0 || targetFrameRate_ <= 0) return;
     uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -249,6 +270,18 @@ void DesktopBackend::ApplyResolution(int width, int height, FullScreenMode mode)
     }
     SyncScreenSize();
 }
+
+#ifdef __EMSCRIPTEN__
+void DesktopBackend::FollowCanvas() {
+    int width = 0, height = 0;
+    if (!WebCanvas::WantedSize(width, height)) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w == width && h == height) return;
+    SDL_SetWindowSize(window_, width, height);
+    SyncScreenSize();
+}
+#endif
 
 void DesktopBackend::ApplyFrameRate(int targetFrameRate, int vSyncCount) {
     targetFrameRate_ = targetFrameRate;

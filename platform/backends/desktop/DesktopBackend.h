@@ -34,10 +34,11 @@ struct DesktopOptions {
     int minimumHeight = 540;
 };
 
-// The desktop: an SDL2 window with an OpenGL 3.3 core context, the scene and widget renderers as
-// engine systems, keyboard, mouse and hot-plugged controllers, and SDL2 audio. It is the Screen's
-// display sink, so resolution, full-screen mode, frame-rate cap and vertical sync changes reach
-// the window. Closing the window ends the loop the way quitting does.
+// The desktop: an SDL2 window with an OpenGL 3.3 core context (in a browser: the page's canvas
+// with WebGL 2), the scene and widget renderers as engine systems, keyboard, mouse and
+// hot-plugged controllers, and SDL2 audio. It is the Screen's display sink, so resolution,
+// full-screen mode, frame-rate cap and vertical sync changes reach the window. Closing the
+// window ends the loop the way quitting does.
 class DesktopBackend : public Backend, public DisplaySink {
   public:
     // None, with the reason in `error`, when no window can be opened (no display).
@@ -73,6 +74,10 @@ class DesktopBackend : public Backend, public DisplaySink {
     DesktopBackend() = default;
     std::string Open(const DesktopOptions& options);
     void OfferDisplayModes();
+#ifdef __EMSCRIPTEN__
+    // The canvas follows the browser window: its drawing size follows its size on the page.
+    void FollowCanvas();
+#endif
 
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;

@@ -8,7 +8,8 @@ namespace {
 
 std::string Compile(GLenum type, const char* source, GLuint& out) {
     out = glCreateShader(type);
-    glShaderSource(out, 1, &source, nullptr);
+    const char* parts[] = {kGlslHeader, source};
+    glShaderSource(out, 2, parts, nullptr);
     glCompileShader(out);
     GLint ok = 0;
     glGetShaderiv(out, GL_COMPILE_STATUS, &ok);

@@ -111,8 +111,7 @@ void main() {
 
 std::string SceneProgram::Build(bool pixelLit) {
     pixelLit_ = pixelLit;
-    const std::string header =
-        std::string("#version 330 core\n") + (pixelLit ? "#define PIXEL_LIT 1\n" : "");
+    const std::string header = pixelLit ? "#define PIXEL_LIT 1\n" : "";
     // The point lights are worked out in the stage that lights the object.
     std::string vertex = header + (pixelLit ? "" : kPointLights) + kVertexShader;
     std::string fragment = header + (pixelLit ? kPointLights : "") + kFragmentShader;

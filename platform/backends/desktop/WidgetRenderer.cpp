@@ -80,7 +80,7 @@ std::string WidgetRenderer::Initialise() {
     io.IniFilename = nullptr;  // nothing of ImGui's own windows is kept
     io.LogFilename = nullptr;
     labels_.SetFonts(WidgetFonts::Add(*io.Fonts));
-    if (!ImGui_ImplOpenGL3_Init("#version 330")) return "the widget renderer's shaders failed";
+    if (!ImGui_ImplOpenGL3_Init(kImGuiGlslVersion)) return "the widget renderer's shaders failed";
     canvases_.reserve(16);
     return {};
 }
