@@ -7,8 +7,8 @@
 #include "app/FirstScreen.h"
 #include "app/FrameRunner.h"
 #include "app/SessionLaunch.h"
-#include "authoring/PlaySession.h"
-#include "authoring/SampleScene.h"
+#include "authoring/history/PlaySession.h"
+#include "authoring/screens/SampleScene.h"
 #include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/core/Debug.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "authoring/ContentErrors.h"
-#include "authoring/GameSetup.h"
+#include "authoring/content/ContentErrors.h"
+#include "authoring/screens/GameSetup.h"
 
 namespace orvo {
 

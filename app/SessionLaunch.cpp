@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/FrameRunner.h"
-#include "authoring/BotSession.h"
+#include "authoring/tools/BotSession.h"
 #include "platform/core/Debug.h"
 
 namespace orvo {

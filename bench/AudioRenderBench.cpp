@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "authoring/ContentErrors.h"
-#include "authoring/GameContent.h"
-#include "authoring/MusicContent.h"
+#include "authoring/content/ContentErrors.h"
+#include "authoring/content/GameContent.h"
+#include "authoring/content/MusicContent.h"
 #include "bench/AllocationCounter.h"
 #include "platform/audio/MusicRenderer.h"
 #include "platform/audio/SoundSynth.h"

@@ -4,8 +4,8 @@
 // flashes around a player, 300 small glowing spheres, 30 translucent objects, 100 floating
 // labels and a HUD canvas of about 30 widgets, seen through the game's camera (yaw 180 degrees,
 // above and behind) with fog. Reports the mean and the 99th percentile of the frame time, and the
-// allocations per frame. Runs on whatever display is there (Xvfb with Mesa's llvmpipe under the
-// scripts; LP_NUM_THREADS sets llvmpipe's thread count); skips without one.
+// allocations per frame. Runs on whatever display is there (Xvfb with Mesa's llvmpipe under
+// tools/test; LP_NUM_THREADS sets llvmpipe's thread count); skips without one.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

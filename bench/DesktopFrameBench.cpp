@@ -1,6 +1,6 @@
 // The frame time of the desktop renderer at 1280 x 720: 1,000 moving objects of three meshes,
 // drawn instanced, plus 100 floating labels, frame loop and swap included. Runs on whatever
-// display is there (scripts give Xvfb with Mesa's llvmpipe); skips without one.
+// display is there (tools/test gives Xvfb with Mesa's llvmpipe); skips without one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "Scripts/Map/DungeonManager.h"
-#include "authoring/GameContent.h"
-#include "authoring/GameplayScreen.h"
-#include "authoring/ServiceBuilder.h"
+#include "authoring/content/GameContent.h"
+#include "authoring/screens/GameplayScreen.h"
+#include "authoring/screens/ServiceBuilder.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"

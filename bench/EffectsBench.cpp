@@ -5,8 +5,8 @@
 
 #include "Scripts/Misc/DeathBurstOnDeath.h"
 #include "Scripts/Misc/PooledEffect.h"
-#include "authoring/GameContent.h"
-#include "authoring/ServiceBuilder.h"
+#include "authoring/content/GameContent.h"
+#include "authoring/screens/ServiceBuilder.h"
 #include "bench/AllocationCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"

@@ -7,10 +7,13 @@
 # modules it uses are on its include path. The repository root never is, so including a header
 # of a module that was not named fails with "No such file or directory".
 #
-#   orvo_module(<name> [FOLDER <folder>] [USES <module>...] [USES_PRIVATE <module>...]
+#   orvo_module(<name> [FOLDER <folder> | FOLDERS <folder>...] [USES <module>...]
+#               [USES_PRIVATE <module>...]
 #               [LIBS <target>...] [LIBS_PRIVATE <target>...])
 #
-# FOLDER defaults to platform/<name>. USES are modules whose headers this module's own headers
+# FOLDER defaults to platform/<name>. FOLDERS makes one module of several folders (each
+# reachable by its own path, and only those), for code split by job that still reaches
+# across the split both ways. USES are modules whose headers this module's own headers
 # include (they pass on to its users); USES_PRIVATE are reached from its .cpp files only. LIBS and
 # LIBS_PRIVATE are other link targets (system libraries). A folder without .cpp files makes a
 # header-only (INTERFACE) module.
@@ -19,6 +22,16 @@
 # source folder of that path; the folder goes on an include path in place of the source root.
 function(orvo_include_root out name folder)
     set(root ${PROJECT_BINARY_DIR}/include/${name})
+    # A build tree configured before a folder was split holds a link where a folder now goes.
+    string(REPLACE "/" ";" steps ${folder})
+    list(POP_BACK steps)
+    set(at ${root})
+    foreach(step ${steps})
+        string(APPEND at /${step})
+        if(IS_SYMLINK ${at})
+            file(REMOVE ${at})
+        endif()
+    endforeach()
     get_filename_component(parent ${root}/${folder} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
@@ -26,17 +39,27 @@ function(orvo_include_root out name folder)
 endfunction()
 
 function(orvo_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER" "USES;USES_PRIVATE;LIBS;LIBS_PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "FOLDER"
+        "FOLDERS;USES;USES_PRIVATE;LIBS;LIBS_PRIVATE")
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "orvo_module(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
-    if(NOT arg_FOLDER)
+    if(arg_FOLDER AND arg_FOLDERS)
+        message(FATAL_ERROR "orvo_module(${name}): FOLDER or FOLDERS, not both")
+    endif()
+    if(arg_FOLDERS)
+        set(arg_FOLDER ${arg_FOLDERS})
+    elseif(NOT arg_FOLDER)
         set(arg_FOLDER platform/${name})
     endif()
     set(target orvo_${name})
 
-    orvo_include_root(root ${name} ${arg_FOLDER})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${arg_FOLDER}/*.cpp)
+    set(sources "")
+    foreach(folder ${arg_FOLDER})
+        orvo_include_root(root ${name} ${folder})
+        file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+        list(APPEND sources ${folder_sources})
+    endforeach()
     list(TRANSFORM arg_USES PREPEND orvo_)
     list(TRANSFORM arg_USES_PRIVATE PREPEND orvo_)
     if(sources)

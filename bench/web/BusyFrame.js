@@ -3,8 +3,8 @@
 // crowd of DesktopBusyFrameBench), from the browser's frame intervals once the crowd is in.
 // Measured and printed, never asserted. Usage: node bench/web/BusyFrame.js build-web/web
 "use strict";
-const Cdp = require("../../tests/web/Cdp.js");
-const serve = require("../../tests/web/serve.js");
+const Cdp = require("../../tests/platform/backends/web/Cdp.js");
+const serve = require("../../tests/platform/backends/web/serve.js");
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 async function main() {

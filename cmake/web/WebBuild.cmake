@@ -1,11 +1,11 @@
 # Compiler and linker settings of the WebAssembly build (emscripten). Included from the top-level
 # CMakeLists when the emscripten toolchain is in use. ORVO_WEB_PREFIX is the folder the libraries
-# were built into (cmake/web/third-party, run by scripts/setup --web).
+# were built into (cmake/web/third-party, run by tools/setup --web).
 set(ORVO_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(ORVO_WEB_PREFIX "" CACHE PATH "The WebAssembly libraries built from Debian's sources")
 if(NOT EXISTS "${ORVO_WEB_PREFIX}/lib/libSDL2.a")
     message(FATAL_ERROR "ORVO_WEB_PREFIX ('${ORVO_WEB_PREFIX}') holds no WebAssembly libraries; "
-                        "build them with scripts/setup --web")
+                        "build them with tools/setup --web")
 endif()
 # Only the prefix and emscripten's own sysroot are searched: the host's libraries and pkg-config
 # files are for another machine.

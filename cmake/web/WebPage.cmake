@@ -5,7 +5,8 @@ set(ORVO_PAGE_DIR ${PROJECT_SOURCE_DIR}/platform/backends/web/page)
 add_executable(orvo_page ${ORVO_APP_SOURCES})
 target_compile_definitions(orvo_page PRIVATE ORVO_WEB_PLAYER_PAGE=1)
 target_include_directories(orvo_page PRIVATE ${app_include})
-target_link_libraries(orvo_page PRIVATE orvo_authoring orvo_core orvo_headless orvo_prefs
+target_link_libraries(orvo_page PRIVATE orvo_authoring orvo_authoring_tools
+    orvo_core orvo_headless orvo_prefs
     orvo_desktop orvo_web)
 set_target_properties(orvo_page PROPERTIES OUTPUT_NAME orvo SUFFIX .html
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/web)

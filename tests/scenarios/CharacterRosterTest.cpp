@@ -4,8 +4,8 @@
 #include "Scripts/Entity/EntityAttack/AttackWithObject.h"
 #include "Scripts/Entity/EntityAttack/AttackWithSpread.h"
 #include "Scripts/Upgrades/StatBoost.h"
-#include "authoring/CharacterContent.h"
-#include "authoring/ContentLibrary.h"
+#include "authoring/content/CharacterContent.h"
+#include "authoring/content/ContentLibrary.h"
 #include "platform/core/Debug.h"
 #include "support/SandboxFixture.h"
 

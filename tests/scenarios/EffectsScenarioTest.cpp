@@ -13,7 +13,7 @@
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/UIManager.h"
 #include "Scripts/UI/UpgradeButton.h"
-#include "authoring/ContentLibrary.h"
+#include "authoring/content/ContentLibrary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/input/InputSystem.h"

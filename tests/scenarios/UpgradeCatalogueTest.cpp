@@ -18,7 +18,7 @@
 #include "Scripts/Upgrades/SigilUpgrade.h"
 #include "Scripts/Upgrades/StatBoost.h"
 #include "Scripts/Upgrades/Upgrade.h"
-#include "authoring/ContentLibrary.h"
+#include "authoring/content/ContentLibrary.h"
 #include "platform/core/Debug.h"
 #include "platform/ui/Sprite.h"
 #include "support/SandboxFixture.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "authoring/ContentErrors.h"
-#include "authoring/GameContent.h"
+#include "authoring/content/ContentErrors.h"
+#include "authoring/content/GameContent.h"
 
 namespace orvo::test {
 

@@ -2,8 +2,8 @@
 
 #include "Scripts/Entity/Entity.h"
 #include "Scripts/Singletons/PlayerData.h"
-#include "authoring/GameContent.h"
-#include "authoring/GameSetup.h"
+#include "authoring/content/GameContent.h"
+#include "authoring/screens/GameSetup.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"

@@ -1,8 +1,8 @@
 #include "support/SandboxFixture.h"
 
 #include "Scripts/Singletons/SettingsManager.h"
-#include "authoring/GameContent.h"
-#include "authoring/GameSetup.h"
+#include "authoring/content/GameContent.h"
+#include "authoring/screens/GameSetup.h"
 #include "platform/render/Camera.h"
 
 namespace orvo::test {

@@ -1,6 +1,6 @@
 #include "support/ShippedContentFixture.h"
 
-#include "authoring/GameContent.h"
+#include "authoring/content/GameContent.h"
 
 namespace orvo::test {
 
