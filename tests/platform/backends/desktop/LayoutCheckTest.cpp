@@ -23,7 +23,7 @@
 #include "Scripts/UIFunctionality.h"
 #include "Scripts/Upgrades/Upgrade.h"
 #include "platform/backends/desktop/DesktopBackend.h"
-#include "platform/backends/desktop/LayoutInspector.h"
+#include "platform/backends/desktop/LayoutAuditor.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Screen.h"
 #include "platform/input/InputSystem.h"
@@ -56,7 +56,7 @@ const WindowShape kShapes[] = {
 };
 
 // The checker itself, on a tiny canvas with one fault of each kind.
-class LayoutInspectorTest : public EngineTest {
+class LayoutAuditorTest : public EngineTest {
   protected:
     GameObject& Widget(GameObject& parent, const char* name, Vector2 size, Vector2 position) {
         GameObject& o = CreateGameObject(name, &parent.transform());
@@ -72,7 +72,7 @@ class LayoutInspectorTest : public EngineTest {
     }
 };
 
-TEST_F(LayoutInspectorTest, NamesTheElementAndTheTextOfEachFault) {
+TEST_F(LayoutAuditorTest, NamesTheElementAndTheTextOfEachFault) {
     Screen::NotifyResized(1280, 720);
     GameObject& canvas = CreateGameObject("Canvas");
     canvas.AddComponent<Canvas>();
@@ -85,8 +85,8 @@ TEST_F(LayoutInspectorTest, NamesTheElementAndTheTextOfEachFault) {
     Label(canvas, "Straddler", {300, 60}, {500, -100}, "Across");
     Label(canvas, "Off", {300, 60}, {1000, 0}, "Outside");
 
-    LayoutInspector inspector;
-    std::vector<std::string> faults = inspector.Faults("Fixture");
+    LayoutAuditor auditor;
+    std::vector<std::string> faults = auditor.Faults("Fixture");
     auto has = [&](const std::string& part) {
         return std::any_of(faults.begin(), faults.end(),
                            [&](const std::string& f) { return f.find(part) != f.npos; });
@@ -108,9 +108,9 @@ class LayoutCheckTest : public EngineTest {
         fs::create_directories(folder_);
         MenuJourney::Start(folder_.string());
         Frames(3);
-        inspector_.Layered("NameShadow", "GameName");
+        auditor_.Layered("NameShadow", "GameName");
         // The stack count is a badge on the icon's corner.
-        inspector_.Layered("Amount", "Icon");
+        auditor_.Layered("Amount", "Icon");
     }
     void TearDown() override {
         EngineTest::TearDown();
@@ -134,8 +134,8 @@ class LayoutCheckTest : public EngineTest {
             for (const WindowShape& shape : kShapes) {
                 Screen::NotifyResized(shape.width, shape.height);
                 ApplyInterfaceScale();
-                for (std::string& fault : inspector_.Faults(screen + " at " + shape.name + " at " +
-                                                            std::to_string(percent) + " %"))
+                for (std::string& fault : auditor_.Faults(screen + " at " + shape.name + " at " +
+                                                          std::to_string(percent) + " %"))
                     faults_.push_back(std::move(fault));
             }
         }
@@ -147,7 +147,7 @@ class LayoutCheckTest : public EngineTest {
     // scales its widgets each about its own corner and is checked as laid out.
     static void ApplyInterfaceScale() { MenuScaleFit::FitAll(); }
 
-    LayoutInspector inspector_;
+    LayoutAuditor auditor_;
     std::vector<std::string> faults_;
     fs::path folder_;
 };
@@ -219,7 +219,7 @@ TEST_F(LayoutCheckTest, EveryScreenFitsAtEveryWindowShape) {
         ui().QueueUpgrades(catalogue[i], catalogue[std::min(i + 1, last)],
                            catalogue[std::min(i + 2, last)]);
         Frames(2);
-        for (std::string& fault : inspector_.Faults("level-up with " + catalogue[i]->UpgradeName))
+        for (std::string& fault : auditor_.Faults("level-up with " + catalogue[i]->UpgradeName))
             faults_.push_back(std::move(fault));
     }
     ui().menuState = MenuState::GAMEPLAY;

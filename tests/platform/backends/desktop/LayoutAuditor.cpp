@@ -1,4 +1,4 @@
-#include "platform/backends/desktop/LayoutInspector.h"
+#include "platform/backends/desktop/LayoutAuditor.h"
 
 #include <imgui.h>
 
@@ -71,7 +71,7 @@ bool IsPanel(const Image& image, const CanvasRect& rect, const CanvasRect& root)
 
 }  // namespace
 
-LayoutInspector::LayoutInspector() {
+LayoutAuditor::LayoutAuditor() {
     previous_ = ImGui::GetCurrentContext();
     context_ = ImGui::CreateContext();
     ImGui::SetCurrentContext(context_);
@@ -82,18 +82,18 @@ LayoutInspector::LayoutInspector() {
     elements_.reserve(512);
 }
 
-LayoutInspector::~LayoutInspector() {
+LayoutAuditor::~LayoutAuditor() {
     ImGui::DestroyContext(context_);
     ImGui::SetCurrentContext(previous_);
 }
 
-std::string LayoutInspector::Describe(const Element& e) {
+std::string LayoutAuditor::Describe(const Element& e) {
     std::string d = "'" + e.path + "'";
     if (!e.text.empty()) d += " (\"" + e.text + "\")";
     return d;
 }
 
-void LayoutInspector::Collect(std::vector<std::string>& faults, const std::string& screen) {
+void LayoutAuditor::Collect(std::vector<std::string>& faults, const std::string& screen) {
     elements_.clear();
     const float scale = UILayout::CanvasScale();
     const CanvasRect root = UILayout::RootFrame().rect;
@@ -138,7 +138,7 @@ void LayoutInspector::Collect(std::vector<std::string>& faults, const std::strin
     }
 }
 
-bool LayoutInspector::IsLayered(const Element& a, const Element& b) const {
+bool LayoutAuditor::IsLayered(const Element& a, const Element& b) const {
     for (const auto& [first, second] : layered_) {
         if ((a.object->name == first && b.object->name == second) ||
             (a.object->name == second && b.object->name == first)) {
@@ -148,8 +148,8 @@ bool LayoutInspector::IsLayered(const Element& a, const Element& b) const {
     return false;
 }
 
-void LayoutInspector::Compare(const Element& a, const Element& b, std::vector<std::string>& faults,
-                              const std::string& screen) const {
+void LayoutAuditor::Compare(const Element& a, const Element& b, std::vector<std::string>& faults,
+                            const std::string& screen) const {
     if (!Overlap(a.rect, b.rect) || IsLayered(a, b)) return;
     const bool aHolds = IsAncestor(*a.object, *b.object);
     const bool bHolds = IsAncestor(*b.object, *a.object);
@@ -171,7 +171,7 @@ void LayoutInspector::Compare(const Element& a, const Element& b, std::vector<st
     faults.push_back(screen + ": " + Describe(a) + " overlaps " + Describe(b));
 }
 
-std::vector<std::string> LayoutInspector::Faults(const std::string& screen) {
+std::vector<std::string> LayoutAuditor::Faults(const std::string& screen) {
     ImGui::SetCurrentContext(context_);
     std::vector<std::string> faults;
     Collect(faults, screen);

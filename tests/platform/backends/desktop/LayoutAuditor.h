@@ -21,12 +21,12 @@ namespace orvo::test {
 // texts or controls on top of each other, or something crossing the edge of a panel (a panel
 // holds a thing wholly or not at all). Pairs meant to lie on top of each other are named in
 // `Layered`.
-class LayoutInspector {
+class LayoutAuditor {
   public:
-    LayoutInspector();
-    ~LayoutInspector();
-    LayoutInspector(const LayoutInspector&) = delete;
-    LayoutInspector& operator=(const LayoutInspector&) = delete;
+    LayoutAuditor();
+    ~LayoutAuditor();
+    LayoutAuditor(const LayoutAuditor&) = delete;
+    LayoutAuditor& operator=(const LayoutAuditor&) = delete;
 
     // Object names of elements drawn over one another on purpose (a text and its shadow).
     void Layered(std::string a, std::string b) {
