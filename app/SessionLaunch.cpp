@@ -21,8 +21,6 @@ int RunSession(const LaunchOptions& options, Backend* window, std::shared_ptr<vo
     s.replayPath = options.replay;
     s.checkInvariants = options.checkInvariants;
     s.keepAlive = options.keepAlive;
-    // Hundreds of thousands of frames: only warnings and errors reach the terminal.
-    Debug::SetEchoLevel(LogLevel::Warning);
     auto session = std::make_shared<BotSession>(s, window);
     if (!session->Prepare()) {
         std::fprintf(stderr, "orvo: cannot start the session:\n%s\n", session->error().c_str());

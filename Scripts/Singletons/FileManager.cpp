@@ -42,9 +42,13 @@ FileManager::FileManager() {
     Expose("SaveFile", &FileManager::SaveFile);
 }
 
+std::string FileManager::StoredPath() const {
+    return Application::persistentDataPath() + "/Orvo" + version + ".save";
+}
+
 void FileManager::Start() {
     CurrentFile = std::make_unique<Record>();
-    datapath = Application::persistentDataPath() + "/Orvo" + version + ".save";
+    datapath = StoredPath();
     LoadFile();
 }
 

@@ -16,6 +16,8 @@ class FileManager : public Singleton<FileManager> {
   public:
     std::string datapath;
     std::string version = "1";
+    // Where the save of this version lives in the data folder.
+    std::string StoredPath() const;
     // The record in memory; other parts read and change its fields in place.
     std::unique_ptr<class SaveFile> CurrentFile = std::make_unique<class SaveFile>();
 

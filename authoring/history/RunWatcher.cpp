@@ -16,6 +16,7 @@
 #include "Scripts/Singletons/PlayerData.h"
 #include "Scripts/Singletons/SettingsManager.h"
 #include "Scripts/Singletons/UIManager.h"
+#include "Scripts/UI/DurationText.h"
 #include "authoring/screens/WidgetFactory.h"
 #include "platform/core/Application.h"
 #include "platform/core/Debug.h"
@@ -40,12 +41,9 @@ bool Pushed(float now, float before, float sign) {
     return now * sign >= kNavigatePress && before * sign < kNavigatePress;
 }
 
+// The run clock of a count of frames, whole seconds.
 std::string Clock(int64_t frames) {
-    int64_t seconds = frames / 60;
-    char buffer[24];
-    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
-    return buffer;
+    return DurationText::MinutesSeconds(static_cast<float>(frames / 60));
 }
 
 }  // namespace

@@ -42,9 +42,8 @@ void RefuseLockedCharacter(int character) {
     if (!roster[static_cast<size_t>(character)].gated) return;
     int gate = 0;
     for (int i = 0; i < character; ++i) gate += roster[static_cast<size_t>(i)].gated ? 1 : 0;
-    FileManager* files = FileManager::instance();
-    std::string path =
-        Application::persistentDataPath() + "/Orvo" + (files ? files->version : "1") + ".save";
+    // The services were just built, so the save service is there.
+    std::string path = FileManager::instance()->StoredPath();
     std::string why;
     std::unique_ptr<SaveFile> record = CharacterGates::ReadStored(path, why);
     if (CharacterGates::IsOpen(gate, record.get())) return;

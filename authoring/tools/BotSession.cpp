@@ -96,7 +96,7 @@ bool BotSession::OpenEveryCharacter() {
     record.LongestTime = CSSUnlocks::kBramLongestTime;
     record.HighestLevel = CSSUnlocks::kYsaHighestLevel;
     std::vector<uint8_t> bytes = record.ToStream();
-    std::string path = Application::persistentDataPath() + "/Orvo" + files->version + ".save";
+    std::string path = files->StoredPath();
     std::error_code ignored;
     fs::create_directories(Application::persistentDataPath(), ignored);
     if (DurableFile::Replace(path, bytes, error_)) return true;

@@ -144,15 +144,16 @@ void WidgetRenderer::DrawNode(ImDrawList& list, const UILayout::Node& node) {
     DrawImage(list, o, box);
     DrawSlider(list, o, box);
     DrawScrollbar(list, o, box);
+    const Selectable* s = o.GetComponent<Selectable>();
     if (const Text* label = o.GetComponent<Text>()) {
-        const Selectable* owner = OwningSelectable(o);
+        const Selectable* owner = s ? s : OwningSelectable(o);
         float opacity = owner && !owner->interactable ? kDisabledTextOpacity : 1.0f;
         labels_.Draw(list, *label, box, label->fontSize * scale_ * std::fabs(node.frame.scale.y),
                      opacity, label->outline);
     }
-    const Selectable* s = o.GetComponent<Selectable>();
-    if (s && IsSelected(*s, selected_)) DrawSelectionFrame(list, box);
-    if (s && gamepad_ && IsSelected(*s, selected_)) {
+    const bool selected = s && IsSelected(*s, selected_);
+    if (selected) DrawSelectionFrame(list, box);
+    if (selected && gamepad_) {
         // The gamepad user's only cue: a pulsing frame around the selection.
         float grow = 3.0f + 2.0f * pulse_;
         list.AddRect(ImVec2(box.left - grow, box.top - grow),
