@@ -12,9 +12,6 @@ namespace orvo {
 // is shown, the button is interactable and the hint is hidden; locked, the reverse.
 class CSSUnlocks : public Component {
   public:
-    static constexpr float kBramLongestTime = CharacterGates::kLongestTimeGate;
-    static constexpr int kYsaHighestLevel = CharacterGates::kHighestLevelGate;
-
     Ref<GameObject> BramModel;
     Ref<Button> BramButton;
     Ref<GameObject> BramUnlockCondition;

@@ -7,12 +7,7 @@
 
 namespace orvo {
 
-namespace {
-
-// As the save service reads it: anything larger is not a save of this game.
-constexpr size_t kMaxSaveBytes = 16u << 20;
-
-}  // namespace
+namespace {}  // namespace
 
 bool CharacterGates::IsOpen(int gate, const SaveFile* record) {
     switch (gate) {
@@ -27,7 +22,7 @@ bool CharacterGates::IsOpen(int gate, const SaveFile* record) {
 
 std::unique_ptr<SaveFile> CharacterGates::ReadStored(const std::string& path, std::string& why) {
     std::vector<uint8_t> bytes;
-    if (DurableFile::ReadExclusive(path, kMaxSaveBytes, bytes, why) !=
+    if (DurableFile::ReadExclusive(path, SaveFile::kMaxStreamBytes, bytes, why) !=
         DurableFile::ReadResult::Read) {
         return nullptr;
     }

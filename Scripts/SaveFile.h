@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -23,6 +24,9 @@ class SaveFile {
     std::vector<int32_t> UnlockIDs;
 
     // The library the record's class is said to come from in the files this program writes.
+    // Far above any real record (a few hundred bytes plus four per stored id); a larger file is
+    // not a save file of this game and is not read into memory.
+    static constexpr size_t kMaxStreamBytes = 16u << 20;
     static constexpr std::string_view kLibraryName =
         "Orvo, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 

@@ -42,9 +42,10 @@ class UIFunctionality : public Component {
 
     // Whether a screen of that name is registered; an unknown one is logged.
     static bool ScreenExists(std::string_view screen);
+    // The menus' click sound.
+    static void Click();
 
   private:
-    static void Click();
     // Requests the load of `screen`; false (logged, nothing loaded) when no such screen exists.
     static bool Load(std::string_view screen);
 };

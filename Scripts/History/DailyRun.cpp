@@ -25,8 +25,7 @@ uint32_t DailyRun::SeedFor(std::string_view date) {
 }
 
 void DailyRun::ToggleDailyRun() {
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlaySound(UIFunctionality::kClickSound);
+    UIFunctionality::Click();
     if (armed()) {
         Disarm();
     } else {

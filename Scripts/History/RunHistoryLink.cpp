@@ -9,8 +9,7 @@ namespace orvo {
 
 void RunHistoryLink::GoToRunHistory() {
     if (!UIFunctionality::ScreenExists(kScreen)) return;
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlaySound(UIFunctionality::kClickSound);
+    UIFunctionality::Click();
     WatchRequest::openRun = -1;
     SceneManager::LoadScene(kScreen);
 }

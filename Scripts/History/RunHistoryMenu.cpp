@@ -38,11 +38,6 @@ const Upgrade* FindUpgrade(const std::string& name) {
     return nullptr;
 }
 
-void Click() {
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlaySound(UIFunctionality::kClickSound);
-}
-
 }  // namespace
 
 RunHistoryMenu::RunHistoryMenu() {
@@ -125,7 +120,7 @@ void RunHistoryMenu::ShowList() {
 }
 
 void RunHistoryMenu::ShowSharedRecordings() {
-    Click();
+    UIFunctionality::Click();
     shared_.clear();
     std::error_code ec;
     for (fs::directory_iterator it(sharedFolder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -140,7 +135,7 @@ void RunHistoryMenu::ShowSharedRecordings() {
 }
 
 void RunHistoryMenu::OpenRow(int index) {
-    Click();
+    UIFunctionality::Click();
     if (index < 0) return;
     if (sharedMode_) {
         if (index >= static_cast<int>(shared_.size())) return;
@@ -238,7 +233,7 @@ void RunHistoryMenu::ShowPlot(const RunSummary& run) {
 }
 
 void RunHistoryMenu::Watch() {
-    Click();
+    UIFunctionality::Click();
     if (watchPath_.empty()) return;
     WatchRequest::runId = shownRun_;
     WatchRequest::pendingPath = watchPath_;

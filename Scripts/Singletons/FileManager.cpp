@@ -19,9 +19,6 @@ namespace {
 constexpr const char* kLoaded = "Data Loaded";
 constexpr const char* kLoadFailed = "Failed to load file or file does not exist";
 constexpr const char* kSaved = "Data Saved";
-// Far above any real record (a few hundred bytes plus four per stored id); a larger file is
-// not a save file of this game and is not read into memory.
-constexpr size_t kMaxSaveBytes = 16u << 20;
 // Held for the whole session beside the save: the save itself is replaced by a rename at every
 // write, so a lock on it would not outlast the first save.
 constexpr const char* kLockSuffix = ".lock";
@@ -70,7 +67,7 @@ void FileManager::LoadFile() {
     if (!ClaimFiles()) return;
     std::vector<uint8_t> bytes;
     std::string error;
-    switch (DurableFile::ReadExclusive(datapath, kMaxSaveBytes, bytes, error)) {
+    switch (DurableFile::ReadExclusive(datapath, SaveFile::kMaxStreamBytes, bytes, error)) {
         case DurableFile::ReadResult::Missing:
             // First start: the first save creates the file.
             LoadFailed(error);

@@ -21,7 +21,7 @@ bool Same(Color a, Color b) {
 }
 
 // Today's damage-number colours and their colour-blind-friendly counterparts (Okabe-Ito):
-// hits on enemies, hits on the player, critical hits and the skill points' label.
+// hits on enemies, hits on the player, the skill points' label and critical hits.
 struct Swap {
     Color today;
     Color colourBlind;
@@ -99,13 +99,8 @@ float AccessibilityOptions::BurstStrength() {
     return ReducedFlashing() ? kReducedBurst : 1.0f;
 }
 
-void AccessibilityOptions::Click() {
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlaySound(UIFunctionality::kClickSound);
-}
-
 void AccessibilityOptions::CycleInterfaceScale() {
-    Click();
+    UIFunctionality::Click();
     int now = InterfaceScalePercent();
     int next = kScaleSteps[0];
     for (int step : kScaleSteps) {
@@ -119,19 +114,19 @@ void AccessibilityOptions::CycleInterfaceScale() {
 }
 
 void AccessibilityOptions::ToggleDamageNumbers() {
-    Click();
+    UIFunctionality::Click();
     SetDamageNumbersShown(!DamageNumbersShown());
     Update();
 }
 
 void AccessibilityOptions::ToggleReducedFlashing() {
-    Click();
+    UIFunctionality::Click();
     SetReducedFlashing(!ReducedFlashing());
     Update();
 }
 
 void AccessibilityOptions::ToggleColourBlindPalette() {
-    Click();
+    UIFunctionality::Click();
     SetColourBlindPalette(!ColourBlindPalette());
     Update();
 }

@@ -13,7 +13,8 @@ namespace orvo {
 // its own and in effect at once: the interface scale (75 % to 150 %) of the in-run display and,
 // as far as the window holds them, of the menus, damage numbers on or off, reduced flashing
 // (the hit flash and bright bursts toned down) and a colour-blind-friendly palette for the
-// damage numbers and pickups. The defaults are the game as it always looked. None of them changes what happens in a run, only how it looks.
+// damage numbers and pickups. The defaults are the game as it always looked. None of them changes
+// what happens in a run, only how it looks.
 class AccessibilityOptions : public Component {
   public:
     static constexpr const char* kInterfaceScaleKey = "InterfaceScale";
@@ -64,7 +65,6 @@ class AccessibilityOptions : public Component {
     static float BurstStrength();
 
   private:
-    static void Click();
     static void Show(Ref<Text>& label, const std::string& text);
 
     int shown_ = -1;

@@ -8,11 +8,6 @@ namespace orvo {
 
 namespace {
 
-void Click() {
-    if (AudioManager* audio = AudioManager::instance())
-        audio->PlaySound(UIFunctionality::kClickSound);
-}
-
 void Show(const Ref<Text>& label, const std::string& text) {
     if (Text* t = label.get()) t->text = text;
 }
@@ -38,7 +33,7 @@ void BindingsMenu::OnDisable() {
 }
 
 void BindingsMenu::ToggleDevice() {
-    Click();
+    UIFunctionality::Click();
     InputBindings::Get().CancelCapture();
     capturing_ = -1;
     device_ = device_ == BindingDevice::KeyboardMouse ? BindingDevice::Gamepad
@@ -48,7 +43,7 @@ void BindingsMenu::ToggleDevice() {
 }
 
 void BindingsMenu::CaptureSlot(int index) {
-    Click();
+    UIFunctionality::Click();
     if (index < 0 || index >= InputBindings::kActions * InputBindings::kSlots) return;
     capturing_ = index;
     InputBindings::Get().BeginCapture(device_);
@@ -60,7 +55,7 @@ void BindingsMenu::CaptureSlot(int index) {
 }
 
 void BindingsMenu::ResetToDefaults() {
-    Click();
+    UIFunctionality::Click();
     InputBindings::Get().CancelCapture();
     capturing_ = -1;
     InputBindings::Get().ResetToDefaults();

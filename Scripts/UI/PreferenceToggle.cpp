@@ -15,9 +15,7 @@ bool PreferenceToggle::Enabled(const char* key, bool defaultOn) {
 }
 
 void PreferenceToggle::Toggle() {
-    if (AudioManager* audio = AudioManager::instance()) {
-        audio->PlaySound(UIFunctionality::kClickSound);
-    }
+    UIFunctionality::Click();
     PlayerPrefs::SetInt(Key, Enabled(Key.c_str(), DefaultOn) ? 0 : 1);
     Update();
 }

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "Scripts/Bot/RunStateHash.h"
-#include "Scripts/CSSUnlocks.h"
+#include "Scripts/CharacterGates.h"
 #include "Scripts/Entity/Entity.h"
 #include "Scripts/SaveFile.h"
 #include "Scripts/Singletons/FileManager.h"
@@ -93,8 +93,8 @@ bool BotSession::OpenEveryCharacter() {
     FileManager* files = FileManager::instance();
     if (!files) return true;
     SaveFile record;
-    record.LongestTime = CSSUnlocks::kBramLongestTime;
-    record.HighestLevel = CSSUnlocks::kYsaHighestLevel;
+    record.LongestTime = CharacterGates::kLongestTimeGate;
+    record.HighestLevel = CharacterGates::kHighestLevelGate;
     std::vector<uint8_t> bytes = record.ToStream();
     std::string path = files->StoredPath();
     std::error_code ignored;

@@ -31,7 +31,7 @@ void Tick(void*) {
     if (r.loop.RunFrame()) {
         if (++r.framesSinceWrite >= kFramesBetweenPreferenceWrites) {
             r.framesSinceWrite = 0;
-            if (PlayerPrefs::hasUnsavedChanges()) PlayerPrefs::Flush();
+            PlayerPrefs::Flush();
         }
         return;
     }
